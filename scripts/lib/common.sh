@@ -1,0 +1,27 @@
+# Shared by the scripts: the packages the build needs, installed when missing, and the build.
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build_dir="${PURSEWELL_BUILD_DIR:-$repo_root/build}"
+
+build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsodium-dev)
+
+# Installs the named Debian packages that are not installed yet.
+ensure_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]}" >&2
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_project() {
+    ensure_packages "${build_packages[@]}"
+    cmake -S "$repo_root" -B "$build_dir" -G Ninja "$@" >/dev/null
+    cmake --build "$build_dir"
+}

@@ -1,0 +1,148 @@
+#include "app/tools/data_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/text_encoding.h"
+#include "store/data_file.h"
+#include "store/password.h"
+#include "testing/data_file_builder.h"
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+using testing::TempFolder;
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int code = run_data_tool(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string data_file_of(const TempFolder& root) {
+    return (root.path() / "My Documents" / "PWELL.DAT").string();
+}
+
+TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
+    TempFolder root;
+    const ToolRun init = run({"init", root.path().string()});
+    ASSERT_EQ(init.code, 0) << init.err;
+    // No price file yet: the import's open failure is reported, twice on a first start.
+    EXPECT_NE(init.err.find("出错: 打开收盘价数据文件出错！"), std::string::npos);
+
+    const ToolRun exported = run({"export", data_file_of(root)});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    const std::string& json = exported.out;
+    EXPECT_NE(json.find(R"("has_password": false)"), std::string::npos);
+    EXPECT_NE(json.find(R"({"id": 1, "name": "现金1", "kind_text": "", "bank": "", "phone": "", )"
+                        R"("password_memo": "", "kind": 1, "balance": 0})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"({"id": 1, "name": "美元", "rate": 8.27})"), std::string::npos);
+    EXPECT_NE(json.find(R"({"sub_id": 14, "top_id": 13, "name": "食物", "reserved": 0})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"("counters": {"currencies": 26, "categories": 48, "accounts": 2, )"
+                        R"("transactions": 0, "memos": 0})"),
+              std::string::npos)
+        << "loading adds the number of loaded records to each stored counter";
+    EXPECT_NE(json.find(R"("transactions": [])"), std::string::npos);
+}
+
+TEST(DataTool, ExportsOneTableAsCsv) {
+    TempFolder root;
+    testing::DataFileFixture fixture;
+    fixture.tables[4] = {testing::account_record({.id = 3, .name = u"工资卡, 主", .kind = 2})};
+    fixture.tables[5] = {testing::transaction_record(
+        {.id = 9, .date = {2003, 1, 15}, .account = 3, .amount = 12.5, .kind = 1, .note = u"说\"明\""})};
+    testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
+
+    const ToolRun accounts = run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
+    ASSERT_EQ(accounts.code, 0) << accounts.err;
+    EXPECT_EQ(accounts.out,
+              "id,name,kind_text,bank,phone,password_memo,kind,balance\r\n"
+              "3,\"工资卡, 主\",,,,,2,12.5\r\n");
+
+    const ToolRun journal = run({"export", (root / "PWELL.DAT").string(), "--table", "transactions", "--format", "csv"});
+    ASSERT_EQ(journal.code, 0);
+    EXPECT_NE(journal.out.find("9,2003-01-15 00:00:00,"), std::string::npos);
+    EXPECT_NE(journal.out.find(",3,0,0,12.5,0,,0,0,0,0,0,1,0,\"说\"\"明\"\"\"\r\n"), std::string::npos)
+        << journal.out;
+}
+
+TEST(DataTool, NeverPrintsThePasswordVerifier) {
+    TempFolder root;
+    Store store;
+    const std::string file = (root / "PWELL.DAT").string();
+    ASSERT_TRUE(set_password(store, u"secret", file).saved);
+    const ToolRun exported = run({"export", file});
+    ASSERT_EQ(exported.code, 0);
+    EXPECT_NE(exported.out.find(R"("has_password": true)"), std::string::npos);
+    EXPECT_EQ(exported.out.find(to_utf8(store.password_check)), std::string::npos);
+    EXPECT_EQ(exported.out.find("secret"), std::string::npos);
+}
+
+TEST(DataTool, CheckTellsWhyAFileDoesNotLoad) {
+    TempFolder root;
+    const std::string good = (root / "good.dat").string();
+    testing::DataFileFixture fixture;
+    fixture.tables[4] = {testing::account_record({.id = 1, .name = u"现金1"})};
+    const testing::Bytes bytes = testing::build_data_file(fixture);
+    testing::write_bytes(good, bytes);
+    const ToolRun ok = run({"check", good});
+    EXPECT_EQ(ok.code, 0);
+    EXPECT_NE(ok.out.find("ok, 1 accounts"), std::string::npos);
+
+    const std::string truncated = (root / "truncated.dat").string();
+    testing::write_bytes(truncated, testing::Bytes(bytes.begin(), bytes.end() - 1));
+    const ToolRun damaged = run({"check", truncated});
+    EXPECT_EQ(damaged.code, 1);
+    EXPECT_EQ(damaged.out, truncated + ": the account table runs past the end of the file\n");
+
+    const std::string foreign = (root / "foreign.dat").string();
+    testing::write_bytes(foreign, std::string("hello, world"));
+    const ToolRun wrong = run({"check", foreign});
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_NE(wrong.out.find("not a data file"), std::string::npos);
+}
+
+TEST(DataTool, RefusesBadCommandLinesWithExitCode2) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"frobnicate"},
+        {"export"},
+        {"export", "a.dat", "--format", "xml"},
+        {"export", "a.dat", "--format", "csv"},
+        {"export", "a.dat", "--format", "csv", "--table", "nonsense"},
+        {"export", "a.dat", "--table", "accounts"},
+        {"export", "a.dat", "--format"},
+        {"export", "a.dat", "b.dat"},
+        {"check"},
+        {"init", "a", "b"},
+        {"check", "--verbose"},
+    };
+    for (const auto& arguments : bad) {
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.code, 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_NE(result.err.find("usage: pursewell-data"), std::string::npos);
+    }
+}
+
+TEST(DataTool, ReportsAMissingFileClearly) {
+    TempFolder root;
+    const std::string missing = (root / "none.dat").string();
+    for (const std::string command : {"export", "check"}) {
+        const ToolRun result = run({command, missing});
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.err, "pursewell-data: no file at " + missing + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace pw

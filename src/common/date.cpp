@@ -1,0 +1,90 @@
+#include "common/date.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace pw {
+namespace {
+
+using namespace std::chrono;
+
+// Defined for every stored value, even a month of 0 or 13 from a damaged file: months carry into
+// years and surplus days run into the next month.
+sys_days to_sys_days(const Date& date) {
+    const year_month first_month = year{date.year} / January + months{date.month - 1};
+    return sys_days{first_month / 1} + days{date.day - 1};
+}
+
+uint16_t weekday_of(int y, int m, int d) {
+    return static_cast<uint16_t>(weekday{sys_days{year{y} / m / d}}.c_encoding());
+}
+
+}  // namespace
+
+Date make_date(int y, int m, int d) { return make_date_time(y, m, d, 0, 0, 0); }
+
+Date make_date_time(int y, int m, int d, int hour, int minute, int second) {
+    Date date;
+    date.year = static_cast<uint16_t>(y);
+    date.month = static_cast<uint16_t>(m);
+    date.day = static_cast<uint16_t>(d);
+    date.day_of_week = weekday_of(y, m, d);
+    date.hour = static_cast<uint16_t>(hour);
+    date.minute = static_cast<uint16_t>(minute);
+    date.second = static_cast<uint16_t>(second);
+    return date;
+}
+
+Date local_now() {
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    Date date = make_date_time(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec);
+    date.milliseconds = static_cast<uint16_t>(
+        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return date;
+}
+
+Date without_weekday_and_milliseconds(Date date) {
+    date.day_of_week = 0;
+    date.milliseconds = 0;
+    return date;
+}
+
+std::u16string date_text(const Date& date) {
+    const std::string text =
+        std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+    return {text.begin(), text.end()};
+}
+
+int64_t day_difference(const Date& from, const Date& to) {
+    return (to_sys_days(to) - to_sys_days(from)).count();
+}
+
+Date add_months(const Date& date, int months_to_add) {
+    const year_month target =
+        year{date.year} / January + months{date.month - 1 + months_to_add};
+    const auto last_day = static_cast<unsigned>((target / last).day());
+    Date result = date;
+    result.year = static_cast<uint16_t>(static_cast<int>(target.year()));
+    result.month = static_cast<uint16_t>(static_cast<unsigned>(target.month()));
+    result.day = static_cast<uint16_t>(date.day > last_day ? last_day : date.day);
+    result.day_of_week = weekday_of(result.year, result.month, result.day);
+    return result;
+}
+
+bool in_list_range(const Date& date, ListRange range, const Date& today) {
+    switch (range) {
+        case ListRange::all:
+            return true;
+        case ListRange::today:
+            return date.year == today.year && date.month == today.month && date.day == today.day;
+        case ListRange::this_month:
+            return date.year == today.year && date.month == today.month;
+    }
+    return false;
+}
+
+}  // namespace pw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pw {
+
+// Shaped like the handheld's SYSTEMTIME, because that is how dates are stored in the data file.
+struct Date {
+    uint16_t year = 0;
+    uint16_t month = 0;
+    uint16_t day_of_week = 0;
+    uint16_t day = 0;
+    uint16_t hour = 0;
+    uint16_t minute = 0;
+    uint16_t second = 0;
+    uint16_t milliseconds = 0;
+
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+enum class ListRange { all = 0, today = 1, this_month = 2 };
+
+// A calendar date at midnight; the day of week is filled in.
+Date make_date(int year, int month, int day);
+Date make_date_time(int year, int month, int day, int hour, int minute, int second);
+
+// The local clock, every member filled as the clock gives it.
+Date local_now();
+
+// Only year, month, day, hour, minute and second carry meaning in stored records.
+Date without_weekday_and_milliseconds(Date date);
+
+// "%d-%d-%d": no leading zeros.
+std::u16string date_text(const Date& date);
+
+// Whole days from `from` to `to`, times of day ignored; negative when `to` is earlier.
+int64_t day_difference(const Date& from, const Date& to);
+
+// Moves the month by `months`, carrying whole years; a day the target month lacks becomes its last.
+Date add_months(const Date& date, int months);
+
+// The shared list-range test: all, same day as today, or same month as today.
+bool in_list_range(const Date& date, ListRange range, const Date& today);
+
+}  // namespace pw

@@ -1,0 +1,27 @@
+#include "common/number_text.h"
+
+#include <charconv>
+
+namespace pw {
+namespace {
+
+// to_chars rounds like printf but never takes a decimal comma from the desktop's locale.
+std::u16string fixed_text(double value, int decimals) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return {buffer, result.ptr};
+}
+
+}  // namespace
+
+std::u16string money_text(double value) { return fixed_text(value, 2); }
+
+std::u16string rate_text(double value) { return fixed_text(value, 4); }
+
+std::u16string count_text(long long value) {
+    const std::string text = std::to_string(value);
+    return {text.begin(), text.end()};
+}
+
+}  // namespace pw

@@ -1,0 +1,43 @@
+#include "currencies/currency_table.h"
+
+#include <array>
+
+namespace pw {
+
+Currency* add_currency(CurrencyTable& currencies, std::u16string name, double rate) {
+    return currencies.add({.id = 0, .name = std::move(name), .rate = rate});
+}
+
+Currency* restore_currency(CurrencyTable& currencies, Currency stored) {
+    return currencies.restore(std::move(stored));
+}
+
+Currency* find_currency(const CurrencyTable& currencies, uint32_t id) { return currencies.find(id); }
+
+void create_default_currencies(CurrencyTable& currencies) {
+    struct DefaultCurrency {
+        const char16_t* name;
+        double rate;
+    };
+    static constexpr std::array<DefaultCurrency, 13> kDefaults{{
+        {u"美元", 8.27},
+        {u"港元", 1.06},
+        {u"欧元", 7.54},
+        {u"日元", 0.08},
+        {u"英镑", 12.15},
+        {u"马克", 3.86},
+        {u"法国法郎", 1.15},
+        {u"加拿大元", 5.5},
+        {u"荷兰盾", 3.42},
+        {u"瑞士法郎", 4.83},
+        {u"澳大利亚元", 4.7},
+        {u"新加坡元", 4.77},
+        {u"台币", 0.27},
+    }};
+    currencies.reset();
+    for (const DefaultCurrency& currency : kDefaults) {
+        add_currency(currencies, currency.name, currency.rate);
+    }
+}
+
+}  // namespace pw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/text_encoding.h"
+#include "common/user_message.h"
+#include "prices/closing_prices.h"
+
+namespace pw {
+
+// Closing-price file: GBK text, one security a line, "code,name,price" ended by CR and one more
+// byte (normally LF). A field of 16 bytes or more is a format error.
+
+enum class PriceFileResult {
+    record = 1,        // one line read
+    format_error = -1,  // a field of 16 bytes or more
+    read_failed = -2,   // the file cannot be opened or read
+    done = -3,          // the whole file was read
+};
+
+// The three fields of the last line read. They are not cleared between lines: a line that ends a
+// field early leaves the previous line's text in place, as the handheld's reader did.
+struct PriceLineFields {
+    std::u16string code;   // at most 7 characters
+    std::u16string name;   // at most 11 characters
+    std::u16string price;  // at most 9 characters
+};
+
+// The position in a price file held in memory; the file was read whole, so a line read cannot fail.
+struct PriceFileReader {
+    std::string_view bytes;
+    size_t position = 0;
+    GbkDecoder decoder;
+};
+
+PriceFileResult read_price_line(PriceFileReader& reader, PriceLineFields& fields);
+
+// Tells the getting-prices dialog how far the import is; the range estimates 30 bytes a line.
+struct ImportProgress {
+    std::function<void(int maximum)> set_range;
+    std::function<void(int position)> set_position;
+};
+
+struct ImportOutcome {
+    PriceFileResult result = PriceFileResult::done;
+    std::optional<UserMessage> message;  // for whoever shows messages
+};
+
+// Adds or updates a closing price for every line. Records read before an error stay.
+ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesystem::path& path,
+                                    const ImportProgress* progress = nullptr);
+ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_view bytes,
+                                         const ImportProgress* progress = nullptr);
+
+}  // namespace pw

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+
+// The data file, little-endian throughout:
+//
+//   FileHeader (208 bytes)
+//   currencies, categories, closing prices, fee schedules, accounts, transactions, memos:
+//       fixed-size records, each table in collection order, nothing between them
+//   memo texts: UTF-16LE, back to back in memo order, no terminators
+//
+// text[n] is n UTF-16LE units holding a NUL-terminated string of at most n-1 units, zero-filled.
+// date is a SYSTEMTIME: eight u16 (year, month, day of week, day, hour, minute, second, ms);
+// records store 0 for the day of week and the milliseconds.
+// Unused and padding bytes are written as zero and ignored on reading.
+
+namespace pw::layout {
+
+inline constexpr uint32_t kMagic = 0x12345678;
+inline constexpr char16_t kVersionText[] = u"Pursewell PDA 1.0";
+inline constexpr uint32_t kDateSize = 16;
+
+// FileHeader
+inline constexpr uint32_t kHeaderSize = 208;
+inline constexpr uint32_t kMagicOffset = 0;            // u32
+inline constexpr uint32_t kHeaderSizeOffset = 4;       // u16: 208
+inline constexpr uint32_t kSavedAtOffset = 6;          // date: local time of the save, all members
+inline constexpr uint32_t kVersionTextOffset = 22;     // text[24]
+inline constexpr uint32_t kVersionTextUnits = 24;
+inline constexpr uint32_t kPasswordCheckOffset = 70;   // text[25]: verifier, empty = no password
+inline constexpr uint32_t kPasswordCheckUnits = 25;
+inline constexpr uint32_t kDescriptorsOffset = 120;    // seven TableDescriptors
+inline constexpr uint32_t kMemoTextOffsetOffset = 204; // u32, counted from the end of the header
+
+// TableDescriptor (12 bytes). Offsets are counted from the end of the header.
+inline constexpr uint32_t kDescriptorSize = 12;
+inline constexpr uint32_t kDescriptorOffset = 0;       // u32
+inline constexpr uint32_t kDescriptorRecordSize = 4;   // u16
+inline constexpr uint32_t kDescriptorCount = 6;        // u16
+inline constexpr uint32_t kDescriptorNextId = 8;       // u32: 0 for tables without ids
+
+enum Table { currencies, categories, closing_prices, fee_schedules, accounts, transactions, memos };
+inline constexpr int kTableCount = 7;
+inline constexpr uint16_t kRecordSizes[kTableCount] = {64, 68, 48, 88, 208, 208, 68};
+
+// Currency (64)
+namespace currency {
+inline constexpr uint32_t kId = 0;          // u32
+inline constexpr uint32_t kName = 4;        // text[26]
+inline constexpr uint32_t kNameUnits = 26;
+inline constexpr uint32_t kRate = 56;       // double: renminbi per unit
+}  // namespace currency
+
+// Category (68)
+namespace category {
+inline constexpr uint32_t kSubId = 0;       // u16: 0 for first-level
+inline constexpr uint32_t kTopId = 2;       // u16
+inline constexpr uint32_t kName = 4;        // text[30]
+inline constexpr uint32_t kNameUnits = 30;
+inline constexpr uint32_t kReserved = 64;   // u16; 66: 2 bytes padding
+}  // namespace category
+
+// ClosingPrice (48)
+namespace closing_price {
+inline constexpr uint32_t kCode = 0;        // text[8]
+inline constexpr uint32_t kCodeUnits = 8;
+inline constexpr uint32_t kName = 16;       // text[12]
+inline constexpr uint32_t kNameUnits = 12;
+inline constexpr uint32_t kPrice = 40;      // double
+}  // namespace closing_price
+
+// FeeSchedule (88)
+namespace fee_schedule {
+inline constexpr uint32_t kMarketType = 0;  // text[24]
+inline constexpr uint32_t kMarketTypeUnits = 24;
+inline constexpr uint32_t kCommissionRate = 48;
+inline constexpr uint32_t kStampTaxRate = 56;
+inline constexpr uint32_t kMinCommission = 64;
+inline constexpr uint32_t kTransferFee = 72;
+inline constexpr uint32_t kSurcharge = 80;  // all double
+}  // namespace fee_schedule
+
+// Account (208)
+namespace account {
+inline constexpr uint32_t kId = 0;            // u32
+inline constexpr uint32_t kName = 4;          // text[24]
+inline constexpr uint32_t kKindText = 52;     // text[24]
+inline constexpr uint32_t kBank = 100;        // text[24]
+inline constexpr uint32_t kTextUnits = 24;
+inline constexpr uint32_t kPhone = 148;       // text[16]
+inline constexpr uint32_t kPhoneUnits = 16;
+inline constexpr uint32_t kPasswordMemo = 180;  // text[8]
+inline constexpr uint32_t kPasswordMemoUnits = 8;
+inline constexpr uint32_t kKind = 196;        // u16; 198: 2 bytes padding
+inline constexpr uint32_t kBalance = 200;     // double, ignored on reading
+}  // namespace account
+
+// Transaction (208)
+namespace transaction {
+inline constexpr uint32_t kId = 0;            // u32
+inline constexpr uint32_t kDate = 4;          // date
+inline constexpr uint32_t kStamp = 20;        // date
+inline constexpr uint32_t kAccount = 36;      // u32 account id, 0 = none
+inline constexpr uint32_t kOtherAccount = 40; // u32 account id, 0 = none
+inline constexpr uint32_t kCategory = 44;     // u32: category key in the low half, 0 = none
+inline constexpr uint32_t kAmount = 48;       // double
+inline constexpr uint32_t kOtherAmount = 56;  // double
+inline constexpr uint32_t kCode = 64;         // text[8]
+inline constexpr uint32_t kCodeUnits = 8;
+inline constexpr uint32_t kPrice = 80;        // double
+inline constexpr uint32_t kQuantity = 88;     // i32; 92: 4 bytes unused
+inline constexpr uint32_t kCommission = 96;   // double
+inline constexpr uint32_t kFees = 104;        // double
+inline constexpr uint32_t kRealized = 112;    // double
+inline constexpr uint32_t kKind = 120;        // u16
+inline constexpr uint32_t kBook = 122;        // u16: 0 household, 1 securities
+inline constexpr uint32_t kNote = 124;        // text[42]
+inline constexpr uint32_t kNoteUnits = 42;
+}  // namespace transaction
+
+// Memo (68)
+namespace memo {
+inline constexpr uint32_t kId = 0;            // u32
+inline constexpr uint32_t kStartDate = 4;     // date
+inline constexpr uint32_t kEndDate = 20;      // date
+inline constexpr uint32_t kNextDate = 36;     // date, ignored on reading
+inline constexpr uint32_t kPeriodicity = 52;  // u16
+inline constexpr uint32_t kAdvanceDays = 54;  // u16
+inline constexpr uint32_t kFinished = 56;     // u16; 58: 2 bytes padding
+inline constexpr uint32_t kTextOffset = 60;   // u32, in UTF-16 units into the memo text area
+inline constexpr uint32_t kTextLength = 64;   // u16, at most 1023; 66: 2 bytes padding
+inline constexpr uint32_t kMaxTextLength = 1023;
+}  // namespace memo
+
+}  // namespace pw::layout

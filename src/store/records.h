@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/date.h"
+
+namespace pw {
+
+// In-memory forms of the stored records. Texts are UTF-16 as in the file; references between
+// records are plain pointers into collections whose elements never move.
+
+struct Currency {
+    uint32_t id = 0;
+    std::u16string name;
+    double rate = 0.0;  // value of one unit in renminbi
+};
+
+struct Category {
+    uint16_t sub_id = 0;  // 0 for a first-level category
+    uint16_t top_id = 0;
+    std::u16string name;
+    uint16_t reserved = 0;
+};
+
+// Other records refer to a category by this key; it is unique over both levels.
+inline uint16_t category_key(const Category& category) {
+    return category.sub_id != 0 ? category.sub_id : category.top_id;
+}
+
+// The first four bytes of the stored record read as one little-endian u32.
+inline uint32_t category_sort_key(const Category& category) {
+    return static_cast<uint32_t>(category.top_id) << 16 | category.sub_id;
+}
+
+struct ClosingPrice {
+    std::u16string code;
+    std::u16string name;
+    double price = 0.0;
+};
+
+struct FeeSchedule {
+    std::u16string market_type;
+    double commission_rate = 0.0;
+    double stamp_tax_rate = 0.0;
+    double min_commission = 0.0;
+    double transfer_fee = 0.0;  // per 1,000 units traded
+    double surcharge = 0.0;
+};
+
+enum class AccountKind : uint16_t {
+    cash = 1,
+    bank = 2,
+    credit_card = 3,
+    a_shares = 4,
+    shenzhen_b = 5,
+    shanghai_b = 6,
+};
+
+struct Account {
+    uint32_t id = 0;
+    std::u16string name;
+    std::u16string kind_text;
+    std::u16string bank;
+    std::u16string phone;
+    std::u16string password_memo;
+    uint16_t kind = 0;  // an AccountKind, kept as stored
+    double balance = 0.0;
+};
+
+enum class Book : uint16_t { household = 0, securities = 1 };
+
+struct Transaction {
+    uint32_t id = 0;
+    Date date;
+    Date stamp;
+    Account* account = nullptr;
+    Account* other_account = nullptr;
+    Category* category = nullptr;
+    double amount = 0.0;
+    double other_amount = 0.0;
+    std::u16string code;
+    double price = 0.0;
+    int32_t quantity = 0;
+    double commission = 0.0;
+    double fees = 0.0;
+    double realized = 0.0;
+    uint16_t kind = 0;
+    uint16_t book = 0;
+    std::u16string note;
+};
+
+struct Memo {
+    uint32_t id = 0;
+    Date start_date;
+    Date end_date;
+    Date next_date;
+    uint16_t periodicity = 0;
+    uint16_t advance_days = 0;
+    uint16_t finished = 0;
+    std::u16string text;
+};
+
+}  // namespace pw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "common/user_message.h"
+#include "store/data_file.h"
+#include "store/device_paths.h"
+#include "store/store.h"
+
+namespace pw {
+
+struct StartupReport {
+    LoadResult load;
+    bool built_defaults = false;
+    std::vector<UserMessage> messages;  // to show in this order
+};
+
+// Loads the data file, or builds the default data set when it is missing, foreign, damaged or
+// holds no account; then reloads the closing prices from the price file and makes the first
+// account current. A data file that did not load is copied aside first, so that the first save
+// cannot destroy what may still be rescued.
+StartupReport run_startup_sequence(Store& store, const DevicePaths& paths);
+
+// The default data set: currencies, categories, closing prices from the price file, fee
+// schedules, no records, and the cash account "现金1". The password is left as it is.
+void build_default_data(Store& store, const DevicePaths& paths, StartupReport& report);
+
+}  // namespace pw

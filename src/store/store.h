@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "currencies/currency_table.h"
+#include "household/category_list.h"
+#include "memos/memo_list.h"
+#include "prices/closing_prices.h"
+#include "securities_reports/fee_schedules.h"
+#include "store/account_list.h"
+#include "store/journal.h"
+
+namespace pw {
+
+// The whole data set: the seven collections, the password verifier and the current account.
+// The program owns exactly one; tests build their own.
+struct Store {
+    CurrencyTable currencies;
+    CategoryList categories;
+    ClosingPriceList closing_prices;
+    FeeScheduleList fee_schedules;
+    AccountList accounts;
+    Journal journal;
+    MemoList memos;
+    std::u16string password_check;  // empty: no password
+    Account* current_account = nullptr;
+
+    Store() = default;
+    // Records point into the collections; a copy would point into the wrong ones.
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+};
+
+// Empties every collection and counter and forgets the password.
+void clear_store(Store& store);
+
+}  // namespace pw
