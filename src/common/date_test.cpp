@@ -1,0 +1,79 @@
+#include "common/date.h"
+
+#include <gtest/gtest.h>
+
+namespace pw {
+namespace {
+
+std::string to_utf8_for_test(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+TEST(DateText, HasNoLeadingZeros) {
+    EXPECT_EQ(date_text(make_date(2003, 1, 5)), u"2003-1-5");
+    EXPECT_EQ(date_text(make_date(2003, 12, 31)), u"2003-12-31");
+}
+
+TEST(DayDifference, CountsWholeCalendarDaysIgnoringTimeOfDay) {
+    struct Case {
+        Date from, to;
+        int64_t days;
+    } const cases[] = {
+        {make_date(2003, 1, 1), make_date(2003, 1, 1), 0},
+        {make_date(2003, 1, 28), make_date(2003, 2, 4), 7},
+        {make_date(2003, 2, 4), make_date(2003, 1, 28), -7},
+        {make_date_time(2003, 1, 1, 23, 59, 59), make_date_time(2003, 1, 2, 0, 0, 1), 1},
+        {make_date_time(2003, 1, 2, 0, 0, 1), make_date_time(2003, 1, 1, 23, 59, 59), -1},
+        {make_date(2003, 12, 31), make_date(2004, 3, 1), 61},  // 2004 is a leap year
+        {make_date(2000, 1, 1), make_date(2100, 1, 1), 36525},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(day_difference(c.from, c.to), c.days) << to_utf8_for_test(date_text(c.from));
+    }
+}
+
+TEST(DayDifference, StaysDefinedForImpossibleStoredDates) {
+    Date zero_month = make_date(2003, 1, 1);
+    zero_month.month = 0;  // a damaged record: month 0 counts as December of the year before
+    EXPECT_EQ(day_difference(zero_month, make_date(2003, 1, 1)), 31);
+}
+
+TEST(AddMonths, CarriesYearsAndClampsToTheLastDay) {
+    struct Case {
+        Date from;
+        int months;
+        Date expected;
+    } const cases[] = {
+        {make_date(2003, 11, 15), 1, make_date(2003, 12, 15)},
+        {make_date(2003, 11, 15), 2, make_date(2004, 1, 15)},
+        {make_date(2003, 5, 1), 12, make_date(2004, 5, 1)},
+        {make_date(2003, 1, 31), 3, make_date(2003, 4, 30)},
+        {make_date(2004, 1, 31), 1, make_date(2004, 2, 29)},
+        {make_date(2003, 1, 31), 1, make_date(2003, 2, 28)},
+        {make_date(2003, 3, 10), -3, make_date(2002, 12, 10)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(add_months(c.from, c.months), c.expected) << to_utf8_for_test(date_text(c.from));
+    }
+}
+
+TEST(AddMonths, KeepsTheTimeOfDay) {
+    const Date moved = add_months(make_date_time(2003, 1, 31, 9, 30, 15), 1);
+    EXPECT_EQ(moved, make_date_time(2003, 2, 28, 9, 30, 15));
+}
+
+TEST(ListRange, SelectsAllTodayOrThisMonth) {
+    const Date today = make_date(2003, 2, 10);
+    EXPECT_TRUE(in_list_range(make_date(1999, 7, 7), ListRange::all, today));
+    EXPECT_TRUE(in_list_range(make_date_time(2003, 2, 10, 18, 0, 0), ListRange::today, today));
+    EXPECT_FALSE(in_list_range(make_date(2003, 2, 11), ListRange::today, today));
+    EXPECT_FALSE(in_list_range(make_date(2002, 2, 10), ListRange::today, today));
+    EXPECT_TRUE(in_list_range(make_date(2003, 2, 28), ListRange::this_month, today));
+    EXPECT_FALSE(in_list_range(make_date(2002, 2, 10), ListRange::this_month, today));
+}
+
+TEST(MakeDate, FillsTheDayOfWeek) {
+    EXPECT_EQ(make_date(2026, 12, 13).day_of_week, 0);  // a Sunday
+    EXPECT_EQ(make_date(2003, 5, 1).day_of_week, 4);    // a Thursday
+}
+
+}  // namespace
+}  // namespace pw

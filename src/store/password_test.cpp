@@ -1,0 +1,79 @@
+#include "store/password.h"
+
+#include <gtest/gtest.h>
+
+#include <sodium.h>
+
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+TEST(PasswordVerifier, Is24Base64CharactersOf18Bytes) {
+    const std::u16string verifier = make_password_verifier(u"secret");
+    ASSERT_EQ(verifier.size(), 24u);
+    const std::string base64(verifier.begin(), verifier.end());
+    unsigned char blob[32];
+    size_t length = 0;
+    ASSERT_EQ(sodium_base642bin(blob, sizeof blob, base64.data(), base64.size(), nullptr, &length,
+                                nullptr, sodium_base64_VARIANT_ORIGINAL),
+              0);
+    EXPECT_EQ(length, 18u);
+    EXPECT_EQ(blob[0], 1) << "format byte";
+    EXPECT_NE(make_password_verifier(u"secret"), verifier) << "a fresh salt every time";
+}
+
+TEST(PasswordVerifier, AcceptsOnlyThePasswordItWasMadeFrom) {
+    Store store;
+    store.password_check = make_password_verifier(u"密码1234");
+    EXPECT_TRUE(verify_password(store, u"密码1234"));
+    EXPECT_FALSE(verify_password(store, u"密码123"));
+    EXPECT_FALSE(verify_password(store, u""));
+    EXPECT_FALSE(verify_password(store, store.password_check)) << "the verifier is no password";
+}
+
+TEST(PasswordVerifier, AnUnknownFormatNeverMatches) {
+    Store store;
+    store.password_check = std::u16string(24, u'A');  // decodes to a zero format byte
+    EXPECT_FALSE(verify_password(store, u""));
+    store.password_check = std::u16string(24, u'*');  // not base64
+    EXPECT_FALSE(verify_password(store, u"********"));
+}
+
+TEST(PasswordVerifier, APlainPasswordFromAnOldFileIsComparedAsItStands) {
+    Store store;
+    store.password_check = u"abc123";
+    EXPECT_TRUE(has_password(store));
+    EXPECT_TRUE(verify_password(store, u"abc123"));
+    EXPECT_FALSE(verify_password(store, u"abc12"));
+    EXPECT_FALSE(verify_password(store, u"ABC123"));
+}
+
+TEST(PasswordVerifier, APlainPasswordIsReplacedAtTheNextSave) {
+    testing::TempFolder folder;
+    Store store;
+    store.password_check = u"abc123";
+    ASSERT_TRUE(save_data_file(store, folder / "PWELL.DAT").saved);
+    EXPECT_TRUE(is_password_verifier(store.password_check));
+    Store loaded;
+    ASSERT_EQ(load_data_file(loaded, folder / "PWELL.DAT").outcome, LoadOutcome::loaded);
+    EXPECT_EQ(loaded.password_check, store.password_check);
+    EXPECT_TRUE(verify_password(loaded, u"abc123"));
+}
+
+TEST(SetPassword, SavesAtOnceAndAnEmptyPasswordRemovesIt) {
+    testing::TempFolder folder;
+    const auto file = folder / "PWELL.DAT";
+    Store store;
+    ASSERT_TRUE(set_password(store, u"pw", file).saved);
+    Store loaded;
+    ASSERT_EQ(load_data_file(loaded, file).outcome, LoadOutcome::loaded);
+    EXPECT_TRUE(verify_password(loaded, u"pw"));
+
+    ASSERT_TRUE(set_password(store, u"", file).saved);
+    ASSERT_EQ(load_data_file(loaded, file).outcome, LoadOutcome::loaded);
+    EXPECT_FALSE(has_password(loaded));
+}
+
+}  // namespace
+}  // namespace pw

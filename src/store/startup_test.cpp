@@ -1,0 +1,130 @@
+#include "store/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "common/text_encoding.h"
+#include "store/password.h"
+#include "testing/data_file_builder.h"
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+using namespace pw::testing;
+
+const UserMessage kNoPriceFile{u"打开收盘价数据文件出错！", u"出错", MessageIcon::error};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void write_price_file(const std::u16string& lines) {
+        write_bytes(paths.price_file, to_gbk(lines));
+    }
+
+    TempFolder root;
+    DevicePaths paths = device_paths(root.path());
+    Store store;
+};
+
+TEST_F(StartupTest, AFirstStartBuildsExactlyTheDefaults) {
+    write_price_file(u"600000,示例股份,10.25\r\n000001,深发展,8.5\r\n");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_EQ(report.load.outcome, LoadOutcome::missing);
+    EXPECT_TRUE(report.built_defaults);
+    EXPECT_TRUE(report.messages.empty());
+    EXPECT_EQ(store.currencies.size(), 13u);
+    EXPECT_EQ(store.categories.size(), 24u);
+    EXPECT_EQ(store.fee_schedules.records.size(), 10u);
+    ASSERT_EQ(store.accounts.size(), 1u);
+    const Account& cash = store.accounts.front();
+    EXPECT_EQ(cash.name, u"现金1");
+    EXPECT_EQ(cash.kind, 1);
+    EXPECT_EQ(cash.id, 1u);
+    EXPECT_TRUE(cash.kind_text.empty() && cash.bank.empty() && cash.phone.empty() &&
+                cash.password_memo.empty());
+    EXPECT_EQ(cash.balance, 0.0);
+    EXPECT_EQ(store.journal.size(), 0u);
+    EXPECT_EQ(store.memos.size(), 0u);
+    EXPECT_EQ(store.closing_prices.size(), 2u) << "imported once more after the defaults, not twice";
+    EXPECT_EQ(store.current_account, &cash);
+    EXPECT_FALSE(std::filesystem::exists(paths.damaged_copy));
+}
+
+TEST_F(StartupTest, WithoutAPriceFileTheOpenFailureIsReportedOnceOrTwice) {
+    EXPECT_EQ(run_startup_sequence(store, paths).messages,
+              (std::vector<UserMessage>{kNoPriceFile, kNoPriceFile}));
+    ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
+    Store again;
+    EXPECT_EQ(run_startup_sequence(again, paths).messages, std::vector<UserMessage>{kNoPriceFile});
+    EXPECT_EQ(again.closing_prices.size(), 0u);
+}
+
+TEST_F(StartupTest, ALoadedFileKeepsItsDataButNotItsClosingPrices) {
+    DataFileFixture f;
+    f.tables[2] = {closing_price_record(u"999999", u"旧", 1.0)};
+    f.tables[4] = {account_record({.id = 4, .name = u"工资卡", .kind = 2}),
+                   account_record({.id = 6, .name = u"现金", .kind = 1})};
+    write_bytes(paths.data_file, build_data_file(f));
+    write_price_file(u"600000,示例股份,10.25\r\n");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_EQ(report.load.outcome, LoadOutcome::loaded);
+    EXPECT_FALSE(report.built_defaults);
+    EXPECT_EQ(store.currencies.size(), 0u) << "no defaults over a loaded file";
+    ASSERT_EQ(store.closing_prices.size(), 1u);
+    EXPECT_EQ(store.closing_prices.begin()->code, u"600000");
+    EXPECT_EQ(store.current_account->name, u"工资卡");
+}
+
+TEST_F(StartupTest, AFileWithoutAccountsGetsTheDefaultsAndKeepsItsPassword) {
+    DataFileFixture f;
+    f.password_check = u"1234";
+    f.tables[0] = {currency_record(1, u"只有一种", 2.0)};
+    write_bytes(paths.data_file, build_data_file(f));
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_TRUE(report.built_defaults);
+    EXPECT_EQ(store.currencies.size(), 13u);
+    EXPECT_EQ(store.accounts.front().name, u"现金1");
+    EXPECT_EQ(store.password_check, u"1234");
+    EXPECT_TRUE(verify_password(store, u"1234"));
+}
+
+TEST_F(StartupTest, ADamagedFileIsKeptAsideReportedAndReplacedByDefaults) {
+    DataFileFixture f;
+    f.password_check = u"1234";
+    f.tables[4] = {account_record({.id = 1, .name = u"工资卡", .kind = 2})};
+    Bytes bytes = build_data_file(f);
+    bytes.pop_back();
+    write_bytes(paths.data_file, bytes);
+    write_price_file(u"");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_EQ(report.load.outcome, LoadOutcome::damaged);
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_EQ(report.messages[0].text,
+              u"数据文件已损坏，无法读入！程序改用默认数据。原文件已另存为PWELL.DAT.damaged。");
+    EXPECT_EQ(report.messages[0].icon, MessageIcon::error);
+    EXPECT_EQ(read_bytes(paths.damaged_copy), bytes);
+    EXPECT_EQ(store.accounts.front().name, u"现金1");
+    EXPECT_FALSE(has_password(store)) << "nothing of a damaged file is trusted";
+
+    ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
+    EXPECT_EQ(read_bytes(paths.damaged_copy), bytes) << "the save leaves the kept copy alone";
+}
+
+TEST_F(StartupTest, AForeignFileIsKeptAsideSilently) {
+    write_bytes(paths.data_file, std::string("not a Pursewell file at all"));
+    write_price_file(u"");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_EQ(report.load.outcome, LoadOutcome::foreign);
+    EXPECT_TRUE(report.messages.empty());
+    EXPECT_TRUE(report.built_defaults);
+    EXPECT_TRUE(std::filesystem::exists(paths.damaged_copy));
+}
+
+TEST(DevicePaths, MapTheHandheldFoldersUnderTheRoot) {
+    const DevicePaths paths = device_paths("/data");
+    EXPECT_EQ(paths.data_file, "/data/My Documents/PWELL.DAT");
+    EXPECT_EQ(paths.price_file, "/data/My Documents/Price.txt");
+    EXPECT_EQ(paths.download_file, "/data/Price.txt");
+}
+
+}  // namespace
+}  // namespace pw
