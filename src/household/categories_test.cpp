@@ -1,0 +1,101 @@
+#include "household/categories.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pw {
+namespace {
+
+std::vector<std::u16string> names_in_order(const CategoryList& categories) {
+    std::vector<std::u16string> names;
+    for (const Category& c : categories.all()) names.push_back(c.name);
+    return names;
+}
+
+TEST(DefaultCategories, FormTheDocumentedTree) {
+    CategoryList categories;
+    create_default_categories(categories);
+    EXPECT_EQ(names_in_order(categories),
+              (std::vector<std::u16string>{u"开户金额", u"资金互转", u"工资", u"转账", u"衣物",
+                                           u"休闲娱乐", u"外出就餐", u"家用", u"保险", u"医药",
+                                           u"电话费", u"旅行", u"生活费", u"食物", u"房租",
+                                           u"水电气", u"日常用品", u"交通费", u"银行费用", u"电脑",
+                                           u"汽车", u"礼物", u"其它支出", u"其它收入"}));
+    EXPECT_EQ(categories.counter(), 24u);
+    uint16_t key = 0;
+    for (const Category& c : categories.all()) {
+        ++key;
+        const bool second_level = key >= 14 && key <= 17;
+        EXPECT_EQ(c.sub_id, second_level ? key : 0) << key;
+        EXPECT_EQ(c.top_id, second_level ? 13 : key) << key;
+        EXPECT_EQ(category_key(c), key);
+        EXPECT_EQ(c.reserved, 0);
+    }
+}
+
+TEST(AddCategory, ASecondLevelCategoryJoinsTheEndOfItsGroup) {
+    CategoryList categories;
+    create_default_categories(categories);
+    const Category* added = add_category(categories, 13, u"零食");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->sub_id, 25);
+    EXPECT_EQ(added->top_id, 13);
+    EXPECT_EQ(category_sort_key(*added), 13u * 65536 + 25);
+    const auto names = names_in_order(categories);
+    EXPECT_EQ(names[17], u"零食");
+    EXPECT_EQ(names[16], u"日常用品");
+    EXPECT_EQ(names[18], u"交通费");
+
+    const Category* top = add_category(categories, 0, u"教育");
+    EXPECT_EQ(top->top_id, 26);
+    EXPECT_EQ(names_in_order(categories).back(), u"教育");
+}
+
+TEST(FindCategory, KeyZeroAndUnknownKeysFindNothing) {
+    CategoryList categories;
+    create_default_categories(categories);
+    EXPECT_EQ(find_category(categories, 0), nullptr);
+    EXPECT_EQ(find_category(categories, 99), nullptr);
+    EXPECT_EQ(find_category(categories, 15)->name, u"房租");
+    EXPECT_EQ(find_category(categories, 13)->name, u"生活费");
+}
+
+TEST(RestoreCategory, KeepsStoredNumbersAndAdvancesTheCounter) {
+    CategoryList categories;
+    categories.set_counter(30);
+    for (uint16_t n = 1; n <= 24; ++n) restore_category(categories, {.sub_id = 0, .top_id = n, .name = u"c"});
+    EXPECT_EQ(categories.counter(), 54u);
+    EXPECT_EQ(add_category(categories, 0, u"新")->top_id, 55);
+}
+
+TEST(RestoreCategory, PlacesRecordsBySortKeyWhateverTheFileOrder) {
+    CategoryList categories;
+    restore_category(categories, {.sub_id = 5, .top_id = 2, .name = u"child"});
+    restore_category(categories, {.sub_id = 0, .top_id = 3, .name = u"three"});
+    restore_category(categories, {.sub_id = 0, .top_id = 2, .name = u"two"});
+    restore_category(categories, {.sub_id = 0, .top_id = 2, .name = u"two again"});
+    EXPECT_EQ(names_in_order(categories),
+              (std::vector<std::u16string>{u"two", u"two again", u"child", u"three"}));
+    EXPECT_EQ(find_category(categories, 2)->name, u"two") << "the first of equal keys";
+}
+
+TEST(AddCategory, RefusesNumbersPast65535) {
+    CategoryList categories;
+    categories.set_counter(65534);
+    EXPECT_EQ(add_category(categories, 0, u"last")->top_id, 65535);
+    EXPECT_EQ(add_category(categories, 0, u"one too many"), nullptr);
+    EXPECT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories.counter(), 65535u);
+}
+
+TEST(CategoryList, RemovingTheFirstOfTwoEqualKeysFindsTheOther) {
+    CategoryList categories;
+    Category* first = restore_category(categories, {.sub_id = 0, .top_id = 7, .name = u"a"});
+    restore_category(categories, {.sub_id = 0, .top_id = 7, .name = u"b"});
+    EXPECT_TRUE(categories.remove(first));
+    EXPECT_EQ(find_category(categories, 7)->name, u"b");
+}
+
+}  // namespace
+}  // namespace pw
