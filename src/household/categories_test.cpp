@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::u16string> names_in_order(const CategoryList& categories) {
     std::vector<std::u16string> names;
-    for (const Category& c : categories.all()) names.push_back(c.name);
+    for (const Category& c : categories) names.push_back(c.name);
     return names;
 }
 
@@ -24,7 +24,7 @@ TEST(DefaultCategories, FormTheDocumentedTree) {
                                            u"汽车", u"礼物", u"其它支出", u"其它收入"}));
     EXPECT_EQ(categories.counter(), 24u);
     uint16_t key = 0;
-    for (const Category& c : categories.all()) {
+    for (const Category& c : categories) {
         ++key;
         const bool second_level = key >= 14 && key <= 17;
         EXPECT_EQ(c.sub_id, second_level ? key : 0) << key;

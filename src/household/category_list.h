@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
-#include <ranges>
 #include <unordered_map>
 
 #include "store/collection_limits.h"
@@ -29,13 +29,17 @@ public:
 
     size_t size() const { return records_.size(); }
     bool full() const { return records_.size() >= kMaxRecords; }
-    auto all() { return std::views::values(records_); }
-    auto all() const { return std::views::values(records_); }
+    auto begin() { return records_.begin(); }
+    auto end() { return records_.end(); }
+    auto begin() const { return records_.begin(); }
+    auto end() const { return records_.end(); }
 
 private:
-    using iterator = std::multimap<uint32_t, Category>::iterator;
+    using iterator = std::list<Category>::iterator;
 
-    std::multimap<uint32_t, Category> records_;
+    std::list<Category> records_;
+    // sort key → record; equal keys in list order, so the next greater key tells where to insert
+    std::multimap<uint32_t, iterator> by_sort_key_;
     // key → (first record with it, how many records have it)
     std::unordered_map<uint16_t, std::pair<iterator, size_t>> index_;
     uint32_t counter_ = 0;

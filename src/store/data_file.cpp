@@ -125,7 +125,7 @@ std::vector<uint8_t> encode_data_file(const Store& store, const Date& saved_at) 
 
     size_t at = kHeaderSize;
     at = put_table(bytes, at, currencies, store.currencies, encode_currency);
-    at = put_table(bytes, at, categories, store.categories.all(), encode_category);
+    at = put_table(bytes, at, categories, store.categories, encode_category);
     at = put_table(bytes, at, closing_prices, store.closing_prices, encode_closing_price);
     at = put_table(bytes, at, fee_schedules, store.fee_schedules.records, encode_fee_schedule);
     at = put_table(bytes, at, accounts, store.accounts, encode_account);

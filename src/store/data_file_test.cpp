@@ -75,7 +75,7 @@ TEST(LoadDataFile, ReadsEveryRecordLayout) {
     EXPECT_EQ(currency.name, u"日元");
     EXPECT_EQ(currency.rate, 0.08);
 
-    auto categories = store.categories.all().begin();
+    auto categories = store.categories.begin();
     EXPECT_EQ((*categories).name, u"生活费");
     EXPECT_EQ((*categories).top_id, 13);
     ++categories;

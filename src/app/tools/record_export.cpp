@@ -29,7 +29,7 @@ ExportTable currency_table(const Store& store) {
 
 ExportTable category_table(const Store& store) {
     ExportTable table{"categories", {"sub_id", "top_id", "name", "reserved"}, {}};
-    for (const Category& c : store.categories.all()) {
+    for (const Category& c : store.categories) {
         table.rows.push_back({whole(c.sub_id), whole(c.top_id), c.name, whole(c.reserved)});
     }
     return table;

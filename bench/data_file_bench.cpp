@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "large_data.h"
+#include "store/data_file.h"
+
+namespace pw::bench {
+namespace {
+
+std::filesystem::path bench_file() {
+    return std::filesystem::temp_directory_path() / "pursewell-bench" / "PWELL.DAT";
+}
+
+// Reads the file and rebuilds every balance from the journal, as a start does.
+void BM_LoadDataFile(benchmark::State& state) {
+    Store large;
+    fill_large_store(large);
+    if (!save_data_file(large, bench_file()).saved) state.SkipWithError("cannot write the file");
+    for (auto _ : state) {
+        Store store;
+        benchmark::DoNotOptimize(load_data_file(store, bench_file()));
+    }
+    state.counters["transactions"] = static_cast<double>(large.journal.size());
+}
+BENCHMARK(BM_LoadDataFile)->Unit(benchmark::kMillisecond);
+
+// Encoding and the safe write: new file, flushed to disk, renamed over the old one.
+void BM_SaveDataFile(benchmark::State& state) {
+    Store store;
+    fill_large_store(store);
+    for (auto _ : state) {
+        if (!save_data_file(store, bench_file()).saved) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(std::filesystem::file_size(bench_file())));
+}
+BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeDataFile(benchmark::State& state) {
+    Store store;
+    fill_large_store(store);
+    for (auto _ : state) benchmark::DoNotOptimize(encode_data_file(store, local_now()));
+}
+BENCHMARK(BM_EncodeDataFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pw::bench

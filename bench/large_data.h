@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "store/store.h"
+
+namespace pw::bench {
+
+// A data set at the file's limit: the defaults, 50 accounts and 65,535 transactions spread over
+// ten years in no particular order, household entries and securities records mixed.
+void fill_large_store(Store& store);
+
+// A closing-price file of 65,535 lines with GBK names, as the price server sends it.
+std::string large_price_file();
+
+}  // namespace pw::bench
