@@ -18,34 +18,39 @@ void fill_large_store(Store& store) {
     std::vector<Account*> accounts;
     for (int i = 0; i < 50; ++i) {
         const auto kind = static_cast<uint16_t>(i % 6 + 1);
-        accounts.push_back(add_account(store.accounts, {.name = u"账户" + std::u16string(1, u'A' + i % 26),
-                                                        .kind_text = u"银行账户",
-                                                        .kind = kind}));
+        accounts.push_back(
+            add_account(store.accounts, {.name = u"账户" + std::u16string(1, u'A' + i % 26),
+                                         .kind_text = u"银行账户",
+                                         .kind = kind}));
     }
     uint32_t seed = 2003;
     auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
     while (!store.journal.full()) {
         Account* account = accounts[next() % accounts.size()];
-        const Date date = make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
-                                    static_cast<int>(1 + next() % 28));
+        const Date date =
+            make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
+                      static_cast<int>(1 + next() % 28));
         const double amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
         if (account->kind <= 3) {
-            journal_add_entry(store.journal, {.date = date,
-                                              .account = account,
-                                              .category = find_category(store.categories, static_cast<uint16_t>(3 + next() % 20)),
-                                              .amount = amount,
-                                              .kind = 2,
-                                              .note = u"午饭和晚饭"});
+            journal_add_entry(store.journal,
+                              {.date = date,
+                               .account = account,
+                               .category = find_category(store.categories,
+                                                         static_cast<uint16_t>(3 + next() % 20)),
+                               .amount = amount,
+                               .kind = 2,
+                               .note = u"午饭和晚饭"});
         } else {
-            journal_add_securities_record(store.journal, {.date = date,
-                                                          .account = account,
-                                                          .other_account = account,
-                                                          .other_amount = amount,
-                                                          .code = u"600000",
-                                                          .fees = 5.0,
-                                                          .price = 10.25,
-                                                          .quantity = 100,
-                                                          .kind = static_cast<uint16_t>(1 + next() % 11)});
+            journal_add_securities_record(store.journal,
+                                          {.date = date,
+                                           .account = account,
+                                           .other_account = account,
+                                           .other_amount = amount,
+                                           .code = u"600000",
+                                           .fees = 5.0,
+                                           .price = 10.25,
+                                           .quantity = 100,
+                                           .kind = static_cast<uint16_t>(1 + next() % 11)});
         }
     }
     store.current_account = accounts.front();

@@ -21,7 +21,9 @@ uint16_t weekday_of(int y, int m, int d) {
 
 }  // namespace
 
-Date make_date(int y, int m, int d) { return make_date_time(y, m, d, 0, 0, 0); }
+Date make_date(int y, int m, int d) {
+    return make_date_time(y, m, d, 0, 0, 0);
+}
 
 Date make_date_time(int y, int m, int d, int hour, int minute, int second) {
     Date date;
@@ -42,8 +44,8 @@ Date local_now() {
     localtime_r(&seconds, &local);
     Date date = make_date_time(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                                local.tm_min, local.tm_sec);
-    date.milliseconds = static_cast<uint16_t>(
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    date.milliseconds =
+        static_cast<uint16_t>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return date;
 }
 
@@ -54,8 +56,8 @@ Date without_weekday_and_milliseconds(Date date) {
 }
 
 std::u16string date_text(const Date& date) {
-    const std::string text =
-        std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+    const std::string text = std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
+                             std::to_string(date.day);
     return {text.begin(), text.end()};
 }
 
@@ -64,8 +66,7 @@ int64_t day_difference(const Date& from, const Date& to) {
 }
 
 Date add_months(const Date& date, int months_to_add) {
-    const year_month target =
-        year{date.year} / January + months{date.month - 1 + months_to_add};
+    const year_month target = year{date.year} / January + months{date.month - 1 + months_to_add};
     const auto last_day = static_cast<unsigned>((target / last).day());
     Date result = date;
     result.year = static_cast<uint16_t>(static_cast<int>(target.year()));

@@ -5,7 +5,9 @@
 namespace pw {
 namespace {
 
-std::string to_utf8_for_test(const std::u16string& text) { return {text.begin(), text.end()}; }
+std::string to_utf8_for_test(const std::u16string& text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(DateText, HasNoLeadingZeros) {
     EXPECT_EQ(date_text(make_date(2003, 1, 5)), u"2003-1-5");

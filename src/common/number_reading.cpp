@@ -7,9 +7,15 @@
 namespace pw {
 namespace {
 
-bool is_space(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-bool is_digit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool is_sign(char16_t c) { return c == u'+' || c == u'-'; }
+bool is_space(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+bool is_digit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool is_sign(char16_t c) {
+    return c == u'+' || c == u'-';
+}
 
 size_t skip_space(std::u16string_view text) {
     size_t i = 0;

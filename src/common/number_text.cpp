@@ -15,9 +15,13 @@ std::u16string fixed_text(double value, int decimals) {
 
 }  // namespace
 
-std::u16string money_text(double value) { return fixed_text(value, 2); }
+std::u16string money_text(double value) {
+    return fixed_text(value, 2);
+}
 
-std::u16string rate_text(double value) { return fixed_text(value, 4); }
+std::u16string rate_text(double value) {
+    return fixed_text(value, 4);
+}
 
 std::u16string count_text(long long value) {
     const std::string text = std::to_string(value);

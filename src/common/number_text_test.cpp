@@ -31,8 +31,8 @@ TEST(Round2, AddsHalfACentAndCutsTowardsZero) {
     struct Case {
         double value, expected;
     } const cases[] = {
-        {38.2375, 38.24}, {62.585, 62.59}, {56.0, 56.0}, {0.004, 0.0}, {0.005, 0.01},
-        {-0.004, 0.0},    {-1.234, -1.22},  // the formula, not symmetric rounding
+        {38.2375, 38.24}, {62.585, 62.59}, {56.0, 56.0},    {0.004, 0.0},
+        {0.005, 0.01},    {-0.004, 0.0},   {-1.234, -1.22},  // the formula, not symmetric rounding
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(round2(c.value), c.expected) << c.value;
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct Conversion {
     iconv_t descriptor;
-    size_t input_unit;           // bytes skipped over an invalid sequence
+    size_t input_unit;             // bytes skipped over an invalid sequence
     std::string_view replacement;  // in the target encoding
 };
 
@@ -33,7 +33,8 @@ std::string convert(const Conversion& conversion, std::string_view input) {
     size_t out_left = output.size();
     iconv(conversion.descriptor, nullptr, nullptr, nullptr, nullptr);
     while (in_left > 0) {
-        if (iconv(conversion.descriptor, &in, &in_left, &out, &out_left) != static_cast<size_t>(-1)) {
+        if (iconv(conversion.descriptor, &in, &in_left, &out, &out_left) !=
+            static_cast<size_t>(-1)) {
             break;
         }
         if (errno == E2BIG) {
@@ -100,7 +101,9 @@ bool is_ascii(std::string_view bytes) {
 
 GbkDecoder::GbkDecoder() : descriptor_(open_conversion("UTF-16LE", "CP936")) {}
 
-GbkDecoder::~GbkDecoder() { iconv_close(static_cast<iconv_t>(descriptor_)); }
+GbkDecoder::~GbkDecoder() {
+    iconv_close(static_cast<iconv_t>(descriptor_));
+}
 
 std::u16string GbkDecoder::decode(std::string_view bytes) {
     // Codes and prices are plain ASCII; they need no trip through iconv.

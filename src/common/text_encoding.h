@@ -8,7 +8,7 @@ namespace pw {
 // Converts the handheld's ANSI code page (936, GBK) to UTF-16; a byte sequence that is not GBK
 // becomes U+FFFD, as the handheld put its default character there.
 class GbkDecoder {
-public:
+  public:
     GbkDecoder();
     ~GbkDecoder();
     GbkDecoder(const GbkDecoder&) = delete;
@@ -16,7 +16,7 @@ public:
 
     std::u16string decode(std::string_view bytes);
 
-private:
+  private:
     void* descriptor_;
 };
 

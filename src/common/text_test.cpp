@@ -27,7 +27,9 @@ TEST(TextEncoding, ConvertsBetweenUtf16AndUtf8) {
     EXPECT_EQ(to_utf8(u"现金1"), "现金1");
     EXPECT_EQ(from_utf8("现金1"), u"现金1");
     EXPECT_EQ(to_utf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");  // a lone surrogate
-    EXPECT_EQ(from_utf8("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(from_utf8("a\xFF"
+                        "b"),
+              u"a\uFFFDb");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ Currency* restore_currency(CurrencyTable& currencies, Currency stored) {
     return currencies.restore(std::move(stored));
 }
 
-Currency* find_currency(const CurrencyTable& currencies, uint32_t id) { return currencies.find(id); }
+Currency* find_currency(const CurrencyTable& currencies, uint32_t id) {
+    return currencies.find(id);
+}
 
 void create_default_currencies(CurrencyTable& currencies) {
     struct DefaultCurrency {

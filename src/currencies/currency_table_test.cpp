@@ -10,9 +10,9 @@ TEST(DefaultCurrencies, AreTheThirteenDocumentedRates) {
     add_currency(currencies, u"旧", 1.0);
     create_default_currencies(currencies);
     const std::pair<std::u16string, double> expected[] = {
-        {u"美元", 8.27},     {u"港元", 1.06},     {u"欧元", 7.54},       {u"日元", 0.08},
-        {u"英镑", 12.15},    {u"马克", 3.86},     {u"法国法郎", 1.15},   {u"加拿大元", 5.5},
-        {u"荷兰盾", 3.42},   {u"瑞士法郎", 4.83}, {u"澳大利亚元", 4.7}, {u"新加坡元", 4.77},
+        {u"美元", 8.27},   {u"港元", 1.06},     {u"欧元", 7.54},      {u"日元", 0.08},
+        {u"英镑", 12.15},  {u"马克", 3.86},     {u"法国法郎", 1.15},  {u"加拿大元", 5.5},
+        {u"荷兰盾", 3.42}, {u"瑞士法郎", 4.83}, {u"澳大利亚元", 4.7}, {u"新加坡元", 4.77},
         {u"台币", 0.27},
     };
     ASSERT_EQ(currencies.size(), 13u);

@@ -17,11 +17,11 @@ TEST(DefaultCategories, FormTheDocumentedTree) {
     CategoryList categories;
     create_default_categories(categories);
     EXPECT_EQ(names_in_order(categories),
-              (std::vector<std::u16string>{u"开户金额", u"资金互转", u"工资", u"转账", u"衣物",
-                                           u"休闲娱乐", u"外出就餐", u"家用", u"保险", u"医药",
-                                           u"电话费", u"旅行", u"生活费", u"食物", u"房租",
-                                           u"水电气", u"日常用品", u"交通费", u"银行费用", u"电脑",
-                                           u"汽车", u"礼物", u"其它支出", u"其它收入"}));
+              (std::vector<std::u16string>{
+                  u"开户金额", u"资金互转", u"工资", u"转账",   u"衣物",     u"休闲娱乐",
+                  u"外出就餐", u"家用",     u"保险", u"医药",   u"电话费",   u"旅行",
+                  u"生活费",   u"食物",     u"房租", u"水电气", u"日常用品", u"交通费",
+                  u"银行费用", u"电脑",     u"汽车", u"礼物",   u"其它支出", u"其它收入"}));
     EXPECT_EQ(categories.counter(), 24u);
     uint16_t key = 0;
     for (const Category& c : categories) {
@@ -64,7 +64,8 @@ TEST(FindCategory, KeyZeroAndUnknownKeysFindNothing) {
 TEST(RestoreCategory, KeepsStoredNumbersAndAdvancesTheCounter) {
     CategoryList categories;
     categories.set_counter(30);
-    for (uint16_t n = 1; n <= 24; ++n) restore_category(categories, {.sub_id = 0, .top_id = n, .name = u"c"});
+    for (uint16_t n = 1; n <= 24; ++n)
+        restore_category(categories, {.sub_id = 0, .top_id = n, .name = u"c"});
     EXPECT_EQ(categories.counter(), 54u);
     EXPECT_EQ(add_category(categories, 0, u"新")->top_id, 55);
 }

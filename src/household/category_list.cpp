@@ -6,9 +6,8 @@ Category* CategoryList::insert(Category category) {
     if (full()) return nullptr;
     const uint32_t sort_key = category_sort_key(category);
     const auto greater = by_sort_key_.upper_bound(sort_key);
-    const iterator added =
-        records_.insert(greater == by_sort_key_.end() ? records_.end() : greater->second,
-                        std::move(category));
+    const iterator added = records_.insert(
+        greater == by_sort_key_.end() ? records_.end() : greater->second, std::move(category));
     by_sort_key_.emplace_hint(greater, sort_key, added);
     auto [entry, inserted] = index_.try_emplace(category_key(*added), added, 0);
     auto& [first, count] = entry->second;

@@ -14,7 +14,7 @@ namespace pw {
 // whose key is lower or equal, so each first-level category directly precedes its children.
 // Lookup by category key is indexed and answers the first match in order, as a scan would.
 class CategoryList {
-public:
+  public:
     // None when the list is full.
     Category* insert(Category category);
     Category* find(uint16_t key) const;
@@ -34,7 +34,7 @@ public:
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
-private:
+  private:
     using iterator = std::list<Category>::iterator;
 
     std::list<Category> records_;

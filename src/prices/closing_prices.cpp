@@ -6,7 +6,9 @@
 
 namespace pw {
 
-bool ClosingPriceList::full() const { return records_.size() >= kMaxRecords; }
+bool ClosingPriceList::full() const {
+    return records_.size() >= kMaxRecords;
+}
 
 ClosingPrice* ClosingPriceList::add(std::u16string code, std::u16string name, double price) {
     if (full()) return nullptr;
@@ -72,6 +74,8 @@ void update_closing_price(ClosingPriceList& prices, ClosingPrice& record, std::u
     prices.update(record, std::move(code), std::move(name), price);
 }
 
-void reset_closing_prices(ClosingPriceList& prices) { prices.reset(); }
+void reset_closing_prices(ClosingPriceList& prices) {
+    prices.reset();
+}
 
 }  // namespace pw

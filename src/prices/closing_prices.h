@@ -13,7 +13,7 @@ namespace pw {
 // The closing prices in order of addition. Two records may share a code; every lookup answers the
 // first, through an index, so that looking up each of 65,535 codes stays linear.
 class ClosingPriceList {
-public:
+  public:
     // None when the list is full.
     ClosingPrice* add(std::u16string code, std::u16string name, double price);
     ClosingPrice* find(std::u16string_view code) const;
@@ -25,7 +25,7 @@ public:
     auto begin() const { return records_.begin(); }
     auto end() const { return records_.end(); }
 
-private:
+  private:
     void index(const std::u16string& code, uint32_t position);
     void unindex(const std::u16string& code, uint32_t position);
     uint32_t position_of(const ClosingPrice& record) const;

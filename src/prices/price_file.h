@@ -16,7 +16,7 @@ namespace pw {
 // byte (normally LF). A field of 16 bytes or more is a format error.
 
 enum class PriceFileResult {
-    record = 1,        // one line read
+    record = 1,         // one line read
     format_error = -1,  // a field of 16 bytes or more
     read_failed = -2,   // the file cannot be opened or read
     done = -3,          // the whole file was read

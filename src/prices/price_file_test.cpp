@@ -10,7 +10,9 @@ namespace pw {
 namespace {
 
 // Price files are GBK; the fixtures are made by iconv from readable text.
-std::string gbk(const std::u16string& text) { return to_gbk(text); }
+std::string gbk(const std::u16string& text) {
+    return to_gbk(text);
+}
 
 struct Imported {
     ImportOutcome outcome;
@@ -79,19 +81,20 @@ TEST(ReadPriceLine, FieldsAreNotClearedBetweenLines) {
 
 TEST(ImportClosingPrices, StoresShortenedCodesAndSkipsNonSecurities) {
     ClosingPriceList prices;
-    const ImportOutcome outcome = import_closing_price_bytes(
-        prices, gbk(u"600000,示例股份,10.25\r\n"
-                    u"1600001,七位代码,3\r\n"
-                    u"7000001,配号,1\r\n"
-                    u"7000011,配号,1\r\n"
-                    u"7000012,不跳过,1\r\n"
-                    u"0,零,1\r\n"
-                    u"abc,非数字,1\r\n"
-                    u"000000,零,1\r\n"
-                    u" 000002,前空格,x\r\n"));
+    const ImportOutcome outcome =
+        import_closing_price_bytes(prices, gbk(u"600000,示例股份,10.25\r\n"
+                                               u"1600001,七位代码,3\r\n"
+                                               u"7000001,配号,1\r\n"
+                                               u"7000011,配号,1\r\n"
+                                               u"7000012,不跳过,1\r\n"
+                                               u"0,零,1\r\n"
+                                               u"abc,非数字,1\r\n"
+                                               u"000000,零,1\r\n"
+                                               u" 000002,前空格,x\r\n"));
     EXPECT_EQ(outcome.result, PriceFileResult::done);
     EXPECT_FALSE(outcome.message);
-    EXPECT_EQ(codes(prices), (std::vector<std::u16string>{u"600000", u"600001", u"000012", u"000002"}));
+    EXPECT_EQ(codes(prices),
+              (std::vector<std::u16string>{u"600000", u"600001", u"000012", u"000002"}));
     EXPECT_EQ(find_closing_price(prices, u"600000")->price, 10.25);
     EXPECT_EQ(find_closing_price(prices, u"600001")->name, u"七位代码");
     // Seven characters: the leading space goes, like an exchange digit.
@@ -149,7 +152,8 @@ TEST(ImportClosingPrices, AMissingFileIsAnOpenFailure) {
     ClosingPriceList prices;
     const ImportOutcome missing = import_closing_prices(prices, folder / "Price.txt");
     EXPECT_EQ(missing.result, PriceFileResult::read_failed);
-    EXPECT_EQ(missing.message, (UserMessage{u"打开收盘价数据文件出错！", u"出错", MessageIcon::error}));
+    EXPECT_EQ(missing.message,
+              (UserMessage{u"打开收盘价数据文件出错！", u"出错", MessageIcon::error}));
     EXPECT_EQ(prices.size(), 0u);
 
     testing::write_bytes(folder / "Price.txt", gbk(u"600000,甲,1\r\n"));

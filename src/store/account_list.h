@@ -8,6 +8,8 @@ namespace pw {
 using AccountList = IdList<Account>;
 
 // None for id 0 or an id no account has.
-inline Account* find_account(const AccountList& accounts, uint32_t id) { return accounts.find(id); }
+inline Account* find_account(const AccountList& accounts, uint32_t id) {
+    return accounts.find(id);
+}
 
 }  // namespace pw

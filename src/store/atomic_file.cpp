@@ -78,8 +78,10 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& by
     while (read_all && done < bytes.size()) {
         const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) read_all = false;
-        else done += static_cast<size_t>(got);
+        if (got <= 0)
+            read_all = false;
+        else
+            done += static_cast<size_t>(got);
     }
     ::close(descriptor);
     return read_all;

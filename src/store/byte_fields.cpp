@@ -32,8 +32,8 @@ void put_text(std::span<uint8_t> bytes, size_t offset, size_t units, std::u16str
 }
 
 void put_date(std::span<uint8_t> bytes, size_t offset, const Date& date) {
-    const uint16_t members[] = {date.year,   date.month,  date.day_of_week, date.day,
-                                date.hour,   date.minute, date.second,      date.milliseconds};
+    const uint16_t members[] = {date.year, date.month,  date.day_of_week, date.day,
+                                date.hour, date.minute, date.second,      date.milliseconds};
     for (size_t i = 0; i < 8; ++i) put_u16(bytes, offset + 2 * i, members[i]);
 }
 
@@ -46,7 +46,8 @@ uint32_t get_u32(std::span<const uint8_t> bytes, size_t offset) {
 }
 
 double get_f64(std::span<const uint8_t> bytes, size_t offset) {
-    const uint64_t bits = get_u32(bytes, offset) | static_cast<uint64_t>(get_u32(bytes, offset + 4)) << 32;
+    const uint64_t bits = get_u32(bytes, offset) | static_cast<uint64_t>(get_u32(bytes, offset + 4))
+                                                       << 32;
     return std::bit_cast<double>(bits);
 }
 

@@ -25,7 +25,9 @@ struct Descriptor {
     uint32_t next_id = 0;
 };
 
-size_t descriptor_position(int table) { return kDescriptorsOffset + kDescriptorSize * table; }
+size_t descriptor_position(int table) {
+    return kDescriptorsOffset + kDescriptorSize * table;
+}
 
 void put_descriptor(std::span<uint8_t> header, int table, const Descriptor& d) {
     const size_t at = descriptor_position(table);
@@ -57,12 +59,13 @@ size_t put_table(std::span<uint8_t> file, size_t position, int table, const Rang
 }
 
 // Everything the reader will touch, checked against the file size; a reason when it does not fit.
-std::string find_damage(std::span<const uint8_t> bytes, const std::array<Descriptor, kTableCount>& tables,
-                        uint16_t header_size, uint32_t memo_text_offset) {
+std::string find_damage(std::span<const uint8_t> bytes,
+                        const std::array<Descriptor, kTableCount>& tables, uint16_t header_size,
+                        uint32_t memo_text_offset) {
     const uint64_t size = bytes.size();
     uint64_t end = kHeaderSize;
-    static const char* const kNames[] = {"currency", "category", "closing-price", "fee-schedule",
-                                         "account", "transaction"};
+    static const char* const kNames[] = {"currency",     "category", "closing-price",
+                                         "fee-schedule", "account",  "transaction"};
     for (int table = 0; table < memos; ++table) {
         end += uint64_t{tables[table].count} * kRecordSizes[table];
         if (end > size) {
@@ -71,12 +74,17 @@ std::string find_damage(std::span<const uint8_t> bytes, const std::array<Descrip
     }
     const Descriptor& memo_table = tables[memos];
     for (uint32_t i = 0; i < memo_table.count; ++i) {
-        const uint64_t at = uint64_t{header_size} + memo_table.offset + uint64_t{memo_table.record_size} * i;
-        if (at + kRecordSizes[memos] > size) return "memo record " + std::to_string(i + 1) + " lies past the end of the file";
+        const uint64_t at =
+            uint64_t{header_size} + memo_table.offset + uint64_t{memo_table.record_size} * i;
+        if (at + kRecordSizes[memos] > size)
+            return "memo record " + std::to_string(i + 1) + " lies past the end of the file";
         const StoredMemo stored = decode_memo(bytes.subspan(at, kRecordSizes[memos]));
-        if (stored.text_length > memo::kMaxTextLength) return "memo " + std::to_string(i + 1) + " has a text longer than 1023 units";
-        const uint64_t text_at = uint64_t{header_size} + memo_text_offset + 2 * uint64_t{stored.text_offset};
-        if (text_at + 2 * uint64_t{stored.text_length} > size) return "the text of memo " + std::to_string(i + 1) + " lies past the end of the file";
+        if (stored.text_length > memo::kMaxTextLength)
+            return "memo " + std::to_string(i + 1) + " has a text longer than 1023 units";
+        const uint64_t text_at =
+            uint64_t{header_size} + memo_text_offset + 2 * uint64_t{stored.text_offset};
+        if (text_at + 2 * uint64_t{stored.text_length} > size)
+            return "the text of memo " + std::to_string(i + 1) + " lies past the end of the file";
     }
     return {};
 }
@@ -96,12 +104,13 @@ void restore_transactions(Store& store, std::span<const uint8_t> table, uint16_t
 
 std::vector<uint8_t> encode_data_file(const Store& store, const Date& saved_at) {
     const std::array<size_t, kTableCount> counts = {
-        store.currencies.size(), store.categories.size(),  store.closing_prices.size(),
-        store.fee_schedules.records.size(), store.accounts.size(), store.journal.size(),
+        store.currencies.size(),     store.categories.size(),
+        store.closing_prices.size(), store.fee_schedules.records.size(),
+        store.accounts.size(),       store.journal.size(),
         store.memos.size()};
     const std::array<uint32_t, kTableCount> next_ids = {
-        store.currencies.counter(), store.categories.counter(), 0, 0,
-        store.accounts.counter(),   store.journal.counter(),    store.memos.counter()};
+        store.currencies.counter(), store.categories.counter(), 0, 0, store.accounts.counter(),
+        store.journal.counter(),    store.memos.counter()};
     std::array<Descriptor, kTableCount> tables{};
     uint32_t offset = 0;
     for (int table = 0; table < kTableCount; ++table) {
@@ -146,15 +155,19 @@ std::vector<uint8_t> encode_data_file(const Store& store, const Date& saved_at) 
 
 LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
     clear_store(store);
-    if (bytes.size() < sizeof kMagic) return {LoadOutcome::damaged, "the file is too short to be a data file"};
-    if (get_u32(bytes, kMagicOffset) != kMagic) return {LoadOutcome::foreign, "the file is not a data file (wrong magic number)"};
-    if (bytes.size() < kHeaderSize) return {LoadOutcome::damaged, "the file is shorter than its 208-byte header"};
+    if (bytes.size() < sizeof kMagic)
+        return {LoadOutcome::damaged, "the file is too short to be a data file"};
+    if (get_u32(bytes, kMagicOffset) != kMagic)
+        return {LoadOutcome::foreign, "the file is not a data file (wrong magic number)"};
+    if (bytes.size() < kHeaderSize)
+        return {LoadOutcome::damaged, "the file is shorter than its 208-byte header"};
 
     std::array<Descriptor, kTableCount> tables;
     for (int table = 0; table < kTableCount; ++table) tables[table] = get_descriptor(bytes, table);
     const uint16_t header_size = get_u16(bytes, kHeaderSizeOffset);
     const uint32_t memo_text_offset = get_u32(bytes, kMemoTextOffsetOffset);
-    if (std::string damage = find_damage(bytes, tables, header_size, memo_text_offset); !damage.empty()) {
+    if (std::string damage = find_damage(bytes, tables, header_size, memo_text_offset);
+        !damage.empty()) {
         return {LoadOutcome::damaged, std::move(damage)};
     }
 
@@ -168,14 +181,19 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
         }
     };
     store.currencies.set_counter(tables[currencies].next_id);
-    each_record(currencies, [&](auto record) { restore_currency(store.currencies, decode_currency(record)); });
+    each_record(currencies,
+                [&](auto record) { restore_currency(store.currencies, decode_currency(record)); });
     store.categories.set_counter(tables[categories].next_id);
-    each_record(categories, [&](auto record) { restore_category(store.categories, decode_category(record)); });
+    each_record(categories,
+                [&](auto record) { restore_category(store.categories, decode_category(record)); });
     each_record(closing_prices, [&](auto record) {
         ClosingPrice price = decode_closing_price(record);
-        add_closing_price(store.closing_prices, std::move(price.code), std::move(price.name), price.price);
+        add_closing_price(store.closing_prices, std::move(price.code), std::move(price.name),
+                          price.price);
     });
-    each_record(fee_schedules, [&](auto record) { append_fee_schedule(store.fee_schedules, decode_fee_schedule(record)); });
+    each_record(fee_schedules, [&](auto record) {
+        append_fee_schedule(store.fee_schedules, decode_fee_schedule(record));
+    });
     store.accounts.set_counter(tables[accounts].next_id);
     each_record(accounts, [&](auto record) { store.accounts.restore(decode_account(record)); });
     store.journal.set_counter(tables[transactions].next_id);
@@ -184,9 +202,11 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
     const Descriptor& memo_table = tables[memos];
     store.memos.set_counter(memo_table.next_id);
     for (uint32_t i = 0; i < memo_table.count; ++i) {
-        const size_t record_at = size_t{header_size} + memo_table.offset + size_t{memo_table.record_size} * i;
+        const size_t record_at =
+            size_t{header_size} + memo_table.offset + size_t{memo_table.record_size} * i;
         StoredMemo stored = decode_memo(bytes.subspan(record_at, kRecordSizes[memos]));
-        const size_t text_at = size_t{header_size} + memo_text_offset + 2 * size_t{stored.text_offset};
+        const size_t text_at =
+            size_t{header_size} + memo_text_offset + 2 * size_t{stored.text_offset};
         stored.record.text = get_units(bytes, text_at, stored.text_length);
         restore_memo(store.memos, std::move(stored.record));
     }
@@ -196,9 +216,11 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
 LoadResult load_data_file(Store& store, const std::filesystem::path& path) {
     clear_store(store);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {LoadOutcome::missing, "no file at " + path.string()};
+    if (!std::filesystem::exists(path, error))
+        return {LoadOutcome::missing, "no file at " + path.string()};
     std::vector<uint8_t> bytes;
-    if (!read_whole_file(path, bytes)) return {LoadOutcome::unreadable, "cannot read " + path.string()};
+    if (!read_whole_file(path, bytes))
+        return {LoadOutcome::unreadable, "cannot read " + path.string()};
     return decode_data_file(store, bytes);
 }
 

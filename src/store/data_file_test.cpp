@@ -19,14 +19,17 @@ using namespace pw::testing;
 // Table numbers in file order.
 enum { kCurrencies, kCategories, kPrices, kFees, kAccounts, kTransactions, kMemos };
 
-LoadResult load(Store& store, const Bytes& bytes) { return decode_data_file(store, bytes); }
+LoadResult load(Store& store, const Bytes& bytes) {
+    return decode_data_file(store, bytes);
+}
 
 DataFileFixture one_of_each_record() {
     DataFileFixture f;
     f.password_check = u"abc";
     f.next_ids = {20, 40, 0, 0, 9, 70, 5};
     f.tables[kCurrencies] = {currency_record(4, u"日元", 0.08)};
-    f.tables[kCategories] = {category_record(0, 13, u"生活费"), category_record(14, 13, u"食物", 7)};
+    f.tables[kCategories] = {category_record(0, 13, u"生活费"),
+                             category_record(14, 13, u"食物", 7)};
     f.tables[kPrices] = {closing_price_record(u"600000", u"示例股份", 10.25)};
     f.tables[kFees] = {fee_schedule_record(u"沪市股票", 0.0035, 0.002, 10.0, 1.0, 0.5)};
     f.tables[kAccounts] = {account_record({.id = 3,
@@ -159,14 +162,25 @@ TEST(LoadDataFile, RebuildsBalancesFromTheJournalOnly) {
     f.tables[kAccounts] = {account_record({.id = 1, .balance = 5000}),
                            account_record({.id = 2, .balance = -77})};
     f.tables[kTransactions] = {
-        transaction_record({.id = 1, .date = {2003, 1, 1}, .account = 1, .other_account = 2,
-                            .amount = -100, .other_amount = 100, .kind = 3}),
-        transaction_record({.id = 2, .date = {2003, 1, 2}, .account = 1, .amount = 20.25, .kind = 1}),
+        transaction_record({.id = 1,
+                            .date = {2003, 1, 1},
+                            .account = 1,
+                            .other_account = 2,
+                            .amount = -100,
+                            .other_amount = 100,
+                            .kind = 3}),
+        transaction_record(
+            {.id = 2, .date = {2003, 1, 2}, .account = 1, .amount = 20.25, .kind = 1}),
         // Account 9 does not exist: that side has no reference and moves no balance.
-        transaction_record({.id = 3, .date = {2003, 1, 3}, .account = 9, .other_account = 2,
-                            .amount = 1e6, .other_amount = 3}),
+        transaction_record({.id = 3,
+                            .date = {2003, 1, 3},
+                            .account = 9,
+                            .other_account = 2,
+                            .amount = 1e6,
+                            .other_amount = 3}),
         // Bonus shares count while loading, whatever book is shown later.
-        transaction_record({.id = 4, .date = {2003, 1, 4}, .account = 2, .amount = 7, .kind = 5, .book = 1}),
+        transaction_record(
+            {.id = 4, .date = {2003, 1, 4}, .account = 2, .amount = 7, .kind = 5, .book = 1}),
     };
     Store store;
     ASSERT_EQ(load(store, build_data_file(f)).outcome, LoadOutcome::loaded);
@@ -180,11 +194,13 @@ TEST(LoadDataFile, RebuildsBalancesFromTheJournalOnly) {
 
 TEST(LoadDataFile, ResolvesCategoriesByKeyAndDropsUnknownOnes) {
     DataFileFixture f;
-    f.tables[kCategories] = {category_record(0, 1, u"开户金额"), category_record(0, 2, u"资金互转")};
-    f.tables[kTransactions] = {transaction_record({.id = 1, .date = {2003, 1, 1}, .category = 2}),
-                               transaction_record({.id = 2, .date = {2003, 1, 1}, .category = 99}),
-                               // Only the low 16 bits carry the key.
-                               transaction_record({.id = 3, .date = {2003, 1, 1}, .category = 0x10001})};
+    f.tables[kCategories] = {category_record(0, 1, u"开户金额"),
+                             category_record(0, 2, u"资金互转")};
+    f.tables[kTransactions] = {
+        transaction_record({.id = 1, .date = {2003, 1, 1}, .category = 2}),
+        transaction_record({.id = 2, .date = {2003, 1, 1}, .category = 99}),
+        // Only the low 16 bits carry the key.
+        transaction_record({.id = 3, .date = {2003, 1, 1}, .category = 0x10001})};
     Store store;
     ASSERT_EQ(load(store, build_data_file(f)).outcome, LoadOutcome::loaded);
     EXPECT_EQ(store.journal.find(1)->category->name, u"资金互转");
@@ -250,7 +266,8 @@ TEST(LoadDataFile, CountsAndLengthsOutOfRangeAreDamage) {
         void (*damage)(Bytes&, size_t memos_at);
         const char* reason;
     } const cases[] = {
-        {"transaction count", [](Bytes& b, size_t) { set_u16_at(b, 120 + 12 * kTransactions + 6, 65535); },
+        {"transaction count",
+         [](Bytes& b, size_t) { set_u16_at(b, 120 + 12 * kTransactions + 6, 65535); },
          "the transaction table runs past the end of the file"},
         {"currency count", [](Bytes& b, size_t) { set_u16_at(b, 120 + 6, 100); },
          "the currency table runs past the end of the file"},
@@ -301,7 +318,7 @@ TEST(LoadDataFile, FindsTheMemosThroughTheStoredHeaderSize) {
 }
 
 class SavedDataFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         create_default_currencies(store.currencies);
         create_default_categories(store.categories);
@@ -417,7 +434,8 @@ TEST_F(SavedDataFile, LoadsBackWithTheSameIdsAndValues) {
     Store loaded;
     ASSERT_EQ(decode_data_file(loaded, bytes).outcome, LoadOutcome::loaded);
     EXPECT_EQ(loaded.accounts.front().balance, -100.0);
-    EXPECT_EQ(loaded.journal.begin()->other_account->name, u"一个非常非常非常非常非常非常长的账户名称");
+    EXPECT_EQ(loaded.journal.begin()->other_account->name,
+              u"一个非常非常非常非常非常非常长的账户名称");
     EXPECT_EQ(loaded.memos.size(), 3u);
     EXPECT_EQ(loaded.journal.counter(), 2u);
     // Saved again, the tables are the same bytes; only the stamp and the counters differ.

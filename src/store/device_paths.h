@@ -6,10 +6,11 @@ namespace pw {
 
 // Where the handheld's files live under the data folder on a desktop.
 struct DevicePaths {
-    std::filesystem::path data_file;     // "\My Documents\PWELL.DAT"
-    std::filesystem::path price_file;    // "\My Documents\Price.txt", imported at every start
-    std::filesystem::path download_file; // "Price.txt", the download target
-    std::filesystem::path damaged_copy;  // a data file that did not load, kept before it is replaced
+    std::filesystem::path data_file;      // "\My Documents\PWELL.DAT"
+    std::filesystem::path price_file;     // "\My Documents\Price.txt", imported at every start
+    std::filesystem::path download_file;  // "Price.txt", the download target
+    std::filesystem::path
+        damaged_copy;  // a data file that did not load, kept before it is replaced
 };
 
 DevicePaths device_paths(const std::filesystem::path& root);

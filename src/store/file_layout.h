@@ -22,22 +22,22 @@ inline constexpr uint32_t kDateSize = 16;
 
 // FileHeader
 inline constexpr uint32_t kHeaderSize = 208;
-inline constexpr uint32_t kMagicOffset = 0;            // u32
-inline constexpr uint32_t kHeaderSizeOffset = 4;       // u16: 208
-inline constexpr uint32_t kSavedAtOffset = 6;          // date: local time of the save, all members
-inline constexpr uint32_t kVersionTextOffset = 22;     // text[24]
+inline constexpr uint32_t kMagicOffset = 0;         // u32
+inline constexpr uint32_t kHeaderSizeOffset = 4;    // u16: 208
+inline constexpr uint32_t kSavedAtOffset = 6;       // date: local time of the save, all members
+inline constexpr uint32_t kVersionTextOffset = 22;  // text[24]
 inline constexpr uint32_t kVersionTextUnits = 24;
-inline constexpr uint32_t kPasswordCheckOffset = 70;   // text[25]: verifier, empty = no password
+inline constexpr uint32_t kPasswordCheckOffset = 70;  // text[25]: verifier, empty = no password
 inline constexpr uint32_t kPasswordCheckUnits = 25;
-inline constexpr uint32_t kDescriptorsOffset = 120;    // seven TableDescriptors
-inline constexpr uint32_t kMemoTextOffsetOffset = 204; // u32, counted from the end of the header
+inline constexpr uint32_t kDescriptorsOffset = 120;     // seven TableDescriptors
+inline constexpr uint32_t kMemoTextOffsetOffset = 204;  // u32, counted from the end of the header
 
 // TableDescriptor (12 bytes). Offsets are counted from the end of the header.
 inline constexpr uint32_t kDescriptorSize = 12;
-inline constexpr uint32_t kDescriptorOffset = 0;       // u32
-inline constexpr uint32_t kDescriptorRecordSize = 4;   // u16
-inline constexpr uint32_t kDescriptorCount = 6;        // u16
-inline constexpr uint32_t kDescriptorNextId = 8;       // u32: 0 for tables without ids
+inline constexpr uint32_t kDescriptorOffset = 0;      // u32
+inline constexpr uint32_t kDescriptorRecordSize = 4;  // u16
+inline constexpr uint32_t kDescriptorCount = 6;       // u16
+inline constexpr uint32_t kDescriptorNextId = 8;      // u32: 0 for tables without ids
 
 enum Table { currencies, categories, closing_prices, fee_schedules, accounts, transactions, memos };
 inline constexpr int kTableCount = 7;
@@ -45,28 +45,28 @@ inline constexpr uint16_t kRecordSizes[kTableCount] = {64, 68, 48, 88, 208, 208,
 
 // Currency (64)
 namespace currency {
-inline constexpr uint32_t kId = 0;          // u32
-inline constexpr uint32_t kName = 4;        // text[26]
+inline constexpr uint32_t kId = 0;    // u32
+inline constexpr uint32_t kName = 4;  // text[26]
 inline constexpr uint32_t kNameUnits = 26;
-inline constexpr uint32_t kRate = 56;       // double: renminbi per unit
+inline constexpr uint32_t kRate = 56;  // double: renminbi per unit
 }  // namespace currency
 
 // Category (68)
 namespace category {
-inline constexpr uint32_t kSubId = 0;       // u16: 0 for first-level
-inline constexpr uint32_t kTopId = 2;       // u16
-inline constexpr uint32_t kName = 4;        // text[30]
+inline constexpr uint32_t kSubId = 0;  // u16: 0 for first-level
+inline constexpr uint32_t kTopId = 2;  // u16
+inline constexpr uint32_t kName = 4;   // text[30]
 inline constexpr uint32_t kNameUnits = 30;
-inline constexpr uint32_t kReserved = 64;   // u16; 66: 2 bytes padding
+inline constexpr uint32_t kReserved = 64;  // u16; 66: 2 bytes padding
 }  // namespace category
 
 // ClosingPrice (48)
 namespace closing_price {
-inline constexpr uint32_t kCode = 0;        // text[8]
+inline constexpr uint32_t kCode = 0;  // text[8]
 inline constexpr uint32_t kCodeUnits = 8;
-inline constexpr uint32_t kName = 16;       // text[12]
+inline constexpr uint32_t kName = 16;  // text[12]
 inline constexpr uint32_t kNameUnits = 12;
-inline constexpr uint32_t kPrice = 40;      // double
+inline constexpr uint32_t kPrice = 40;  // double
 }  // namespace closing_price
 
 // FeeSchedule (88)
@@ -82,39 +82,39 @@ inline constexpr uint32_t kSurcharge = 80;  // all double
 
 // Account (208)
 namespace account {
-inline constexpr uint32_t kId = 0;            // u32
-inline constexpr uint32_t kName = 4;          // text[24]
-inline constexpr uint32_t kKindText = 52;     // text[24]
-inline constexpr uint32_t kBank = 100;        // text[24]
+inline constexpr uint32_t kId = 0;         // u32
+inline constexpr uint32_t kName = 4;       // text[24]
+inline constexpr uint32_t kKindText = 52;  // text[24]
+inline constexpr uint32_t kBank = 100;     // text[24]
 inline constexpr uint32_t kTextUnits = 24;
-inline constexpr uint32_t kPhone = 148;       // text[16]
+inline constexpr uint32_t kPhone = 148;  // text[16]
 inline constexpr uint32_t kPhoneUnits = 16;
 inline constexpr uint32_t kPasswordMemo = 180;  // text[8]
 inline constexpr uint32_t kPasswordMemoUnits = 8;
-inline constexpr uint32_t kKind = 196;        // u16; 198: 2 bytes padding
-inline constexpr uint32_t kBalance = 200;     // double, ignored on reading
+inline constexpr uint32_t kKind = 196;     // u16; 198: 2 bytes padding
+inline constexpr uint32_t kBalance = 200;  // double, ignored on reading
 }  // namespace account
 
 // Transaction (208)
 namespace transaction {
-inline constexpr uint32_t kId = 0;            // u32
-inline constexpr uint32_t kDate = 4;          // date
-inline constexpr uint32_t kStamp = 20;        // date
-inline constexpr uint32_t kAccount = 36;      // u32 account id, 0 = none
-inline constexpr uint32_t kOtherAccount = 40; // u32 account id, 0 = none
-inline constexpr uint32_t kCategory = 44;     // u32: category key in the low half, 0 = none
-inline constexpr uint32_t kAmount = 48;       // double
-inline constexpr uint32_t kOtherAmount = 56;  // double
-inline constexpr uint32_t kCode = 64;         // text[8]
+inline constexpr uint32_t kId = 0;             // u32
+inline constexpr uint32_t kDate = 4;           // date
+inline constexpr uint32_t kStamp = 20;         // date
+inline constexpr uint32_t kAccount = 36;       // u32 account id, 0 = none
+inline constexpr uint32_t kOtherAccount = 40;  // u32 account id, 0 = none
+inline constexpr uint32_t kCategory = 44;      // u32: category key in the low half, 0 = none
+inline constexpr uint32_t kAmount = 48;        // double
+inline constexpr uint32_t kOtherAmount = 56;   // double
+inline constexpr uint32_t kCode = 64;          // text[8]
 inline constexpr uint32_t kCodeUnits = 8;
-inline constexpr uint32_t kPrice = 80;        // double
-inline constexpr uint32_t kQuantity = 88;     // i32; 92: 4 bytes unused
-inline constexpr uint32_t kCommission = 96;   // double
-inline constexpr uint32_t kFees = 104;        // double
-inline constexpr uint32_t kRealized = 112;    // double
-inline constexpr uint32_t kKind = 120;        // u16
-inline constexpr uint32_t kBook = 122;        // u16: 0 household, 1 securities
-inline constexpr uint32_t kNote = 124;        // text[42]
+inline constexpr uint32_t kPrice = 80;       // double
+inline constexpr uint32_t kQuantity = 88;    // i32; 92: 4 bytes unused
+inline constexpr uint32_t kCommission = 96;  // double
+inline constexpr uint32_t kFees = 104;       // double
+inline constexpr uint32_t kRealized = 112;   // double
+inline constexpr uint32_t kKind = 120;       // u16
+inline constexpr uint32_t kBook = 122;       // u16: 0 household, 1 securities
+inline constexpr uint32_t kNote = 124;       // text[42]
 inline constexpr uint32_t kNoteUnits = 42;
 }  // namespace transaction
 

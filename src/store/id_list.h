@@ -13,7 +13,7 @@ namespace pw {
 // Lookup by id is indexed and answers the first record in order with that id, as a scan would.
 template <typename Record>
 class IdList {
-public:
+  public:
     using iterator = typename std::list<Record>::iterator;
     using const_iterator = typename std::list<Record>::const_iterator;
 
@@ -71,7 +71,7 @@ public:
     const_iterator end() const { return records_.end(); }
     Record& front() { return records_.front(); }
 
-private:
+  private:
     Record* append(Record record) {
         records_.push_back(std::move(record));
         const iterator added = std::prev(records_.end());

@@ -17,7 +17,8 @@ Transaction* Journal::insert_loaded(Transaction record) {
 Transaction* Journal::place(Transaction record) {
     const uint16_t year = record.date.year;
     const auto later_leader = year_leaders_.upper_bound(year);
-    const iterator before = later_leader == year_leaders_.end() ? records_.end() : later_leader->second;
+    const iterator before =
+        later_leader == year_leaders_.end() ? records_.end() : later_leader->second;
     const iterator added = records_.insert(before, std::move(record));
     // Every record before the new one has a year of at most its own; it leads its year unless an
     // earlier record already has that year.
@@ -31,7 +32,9 @@ Transaction* Journal::place(Transaction record) {
     return &*added;
 }
 
-void Journal::date_changed(const Transaction& /*record*/) { rebuild_year_leaders(); }
+void Journal::date_changed(const Transaction& /*record*/) {
+    rebuild_year_leaders();
+}
 
 bool Journal::remove(const Transaction* record) {
     const auto found = ids_.find(record->id);

@@ -16,7 +16,7 @@ namespace pw {
 // is greater than that of every record before them. The first record with a year greater than Y
 // is always such a leader, so placing a record costs a map look-up instead of a scan.
 class Journal {
-public:
+  public:
     using iterator = std::list<Transaction>::iterator;
     using const_iterator = std::list<Transaction>::const_iterator;
 
@@ -41,7 +41,7 @@ public:
     const_iterator begin() const { return records_.begin(); }
     const_iterator end() const { return records_.end(); }
 
-private:
+  private:
     Transaction* place(Transaction record);
     iterator locate(const Transaction* record);
     void rebuild_year_leaders();

@@ -5,7 +5,8 @@ namespace {
 
 constexpr uint16_t kBonusSharesKind = 5;
 
-// What a record adds to the balances, kept apart so that it can be reversed after the record is gone.
+// What a record adds to the balances, kept apart so that it can be reversed after the record is
+// gone.
 struct Contribution {
     Account* account;
     double amount;

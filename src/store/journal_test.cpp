@@ -1,17 +1,18 @@
-#include "store/journal_operations.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "accounts/accounts.h"
+#include "store/journal_operations.h"
 
 namespace pw {
 namespace {
 
 class JournalTest : public ::testing::Test {
-protected:
-    Account* account(const char16_t* name) { return add_account(accounts, {.name = name, .kind = 1}); }
+  protected:
+    Account* account(const char16_t* name) {
+        return add_account(accounts, {.name = name, .kind = 1});
+    }
 
     Transaction* entry(const Date& date, Account* from = nullptr, double amount = 0,
                        Account* to = nullptr, double other_amount = 0) {
@@ -41,16 +42,16 @@ TEST_F(JournalTest, OrdersByYearOnlyKeepingTheOrderOfAdditionWithinAYear) {
 }
 
 TEST_F(JournalTest, AChangedYearKeepsItsPlaceAndLaterInsertionsScanFromTheStart) {
-    entry(make_date(2002, 3, 1));               // 1
+    entry(make_date(2002, 3, 1));                       // 1
     Transaction* moved = entry(make_date(2002, 6, 1));  // 2
-    entry(make_date(2005, 1, 1));               // 3
+    entry(make_date(2005, 1, 1));                       // 3
     journal_change_entry(journal, *moved, {.date = make_date(2004, 6, 1), .kind = 1});
     EXPECT_EQ(ids_in_order(), (std::vector<uint32_t>{1, 2, 3}));
     // The first record met with a later year than 2003 is now record 2.
-    entry(make_date(2003, 1, 1));               // 4
+    entry(make_date(2003, 1, 1));  // 4
     EXPECT_EQ(ids_in_order(), (std::vector<uint32_t>{1, 4, 2, 3}));
     // And a 2004 record goes before 3, after 2 (whose year is not greater).
-    entry(make_date(2004, 1, 1));               // 5
+    entry(make_date(2004, 1, 1));  // 5
     EXPECT_EQ(ids_in_order(), (std::vector<uint32_t>{1, 4, 2, 5, 3}));
 }
 
@@ -59,8 +60,8 @@ TEST_F(JournalTest, RemovingTheFirstRecordOfAYearKeepsLaterPlacementsRight) {
     entry(make_date(2003, 2, 1));                            // 2
     entry(make_date(2004, 1, 1));                            // 3
     journal_remove(journal, first_2003);
-    entry(make_date(2002, 1, 1));                            // 4
-    entry(make_date(2003, 9, 1));                            // 5
+    entry(make_date(2002, 1, 1));  // 4
+    entry(make_date(2003, 9, 1));  // 5
     EXPECT_EQ(ids_in_order(), (std::vector<uint32_t>{4, 2, 5, 3}));
 }
 
@@ -130,7 +131,8 @@ TEST_F(JournalTest, ChangingARecordMovesItsContributionBetweenAccounts) {
     Account* b = account(u"B");
     Transaction* record = entry(make_date(2003, 1, 1), a, 40);
     const uint32_t id = record->id;
-    journal_change_entry(journal, *record, {.date = make_date(2003, 1, 2), .account = b, .amount = 25, .kind = 2});
+    journal_change_entry(journal, *record,
+                         {.date = make_date(2003, 1, 2), .account = b, .amount = 25, .kind = 2});
     EXPECT_EQ(a->balance, 0);
     EXPECT_EQ(b->balance, 25);
     EXPECT_EQ(record->id, id);
@@ -139,11 +141,15 @@ TEST_F(JournalTest, ChangingARecordMovesItsContributionBetweenAccounts) {
 
 TEST_F(JournalTest, TheHouseholdChangeClearsTheSecuritiesFields) {
     Account* a = account(u"A");
-    Transaction* record = journal_add_securities_record(
-        journal, {.date = make_date(2003, 1, 1), .account = a, .code = u"600000", .price = 10,
-                  .quantity = 100, .kind = 1});
+    Transaction* record = journal_add_securities_record(journal, {.date = make_date(2003, 1, 1),
+                                                                  .account = a,
+                                                                  .code = u"600000",
+                                                                  .price = 10,
+                                                                  .quantity = 100,
+                                                                  .kind = 1});
     EXPECT_EQ(record->book, 1);
-    journal_change_entry(journal, *record, {.date = make_date(2003, 1, 1), .account = a, .amount = 1, .kind = 1});
+    journal_change_entry(journal, *record,
+                         {.date = make_date(2003, 1, 1), .account = a, .amount = 1, .kind = 1});
     EXPECT_EQ(record->book, 0);
     EXPECT_TRUE(record->code.empty());
     EXPECT_EQ(record->price, 0);
@@ -162,7 +168,8 @@ TEST_F(JournalTest, TakesOnlyTheMeaningfulPartsOfTheDate) {
 TEST_F(JournalTest, RecomputingSkipsBonusSharesOutsideTheHouseholdBook) {
     Account* a = account(u"A");
     entry(make_date(2003, 1, 1), a, 100);
-    journal_add_securities_record(journal, {.date = make_date(2003, 1, 2), .account = a, .amount = 7, .kind = 5});
+    journal_add_securities_record(
+        journal, {.date = make_date(2003, 1, 2), .account = a, .amount = 7, .kind = 5});
     a->balance = 12345;  // whatever it was
     recompute_balances(accounts, journal, ActiveBook::securities);
     EXPECT_EQ(a->balance, 100);

@@ -72,9 +72,13 @@ std::u16string make_password_verifier(std::u16string_view password) {
     return {base64, base64 + kVerifierLength};
 }
 
-bool is_password_verifier(std::u16string_view stored) { return stored.size() == kVerifierLength; }
+bool is_password_verifier(std::u16string_view stored) {
+    return stored.size() == kVerifierLength;
+}
 
-bool has_password(const Store& store) { return !store.password_check.empty(); }
+bool has_password(const Store& store) {
+    return !store.password_check.empty();
+}
 
 bool verify_password(const Store& store, std::u16string_view typed) {
     const std::u16string_view stored = store.password_check;

@@ -1,7 +1,6 @@
 #include "store/password.h"
 
 #include <gtest/gtest.h>
-
 #include <sodium.h>
 
 #include "testing/temp_folder.h"

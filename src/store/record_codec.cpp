@@ -100,13 +100,13 @@ ClosingPrice decode_closing_price(std::span<const uint8_t> bytes) {
 }
 
 FeeSchedule decode_fee_schedule(std::span<const uint8_t> bytes) {
-    return {.market_type =
-                get_text(bytes, fee_schedule::kMarketType, fee_schedule::kMarketTypeUnits),
-            .commission_rate = get_f64(bytes, fee_schedule::kCommissionRate),
-            .stamp_tax_rate = get_f64(bytes, fee_schedule::kStampTaxRate),
-            .min_commission = get_f64(bytes, fee_schedule::kMinCommission),
-            .transfer_fee = get_f64(bytes, fee_schedule::kTransferFee),
-            .surcharge = get_f64(bytes, fee_schedule::kSurcharge)};
+    return {
+        .market_type = get_text(bytes, fee_schedule::kMarketType, fee_schedule::kMarketTypeUnits),
+        .commission_rate = get_f64(bytes, fee_schedule::kCommissionRate),
+        .stamp_tax_rate = get_f64(bytes, fee_schedule::kStampTaxRate),
+        .min_commission = get_f64(bytes, fee_schedule::kMinCommission),
+        .transfer_fee = get_f64(bytes, fee_schedule::kTransferFee),
+        .surcharge = get_f64(bytes, fee_schedule::kSurcharge)};
 }
 
 Account decode_account(std::span<const uint8_t> bytes) {

@@ -42,7 +42,8 @@ void build_default_data(Store& store, const DevicePaths& paths, StartupReport& r
     store.journal.reset();
     store.accounts.reset();
     store.memos.reset();
-    add_account(store.accounts, {.name = u"现金1", .kind = static_cast<uint16_t>(AccountKind::cash)});
+    add_account(store.accounts,
+                {.name = u"现金1", .kind = static_cast<uint16_t>(AccountKind::cash)});
     report.built_defaults = true;
 }
 

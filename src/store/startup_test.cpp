@@ -15,7 +15,7 @@ using namespace pw::testing;
 const UserMessage kNoPriceFile{u"打开收盘价数据文件出错！", u"出错", MessageIcon::error};
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void write_price_file(const std::u16string& lines) {
         write_bytes(paths.price_file, to_gbk(lines));
     }
@@ -44,7 +44,8 @@ TEST_F(StartupTest, AFirstStartBuildsExactlyTheDefaults) {
     EXPECT_EQ(cash.balance, 0.0);
     EXPECT_EQ(store.journal.size(), 0u);
     EXPECT_EQ(store.memos.size(), 0u);
-    EXPECT_EQ(store.closing_prices.size(), 2u) << "imported once more after the defaults, not twice";
+    EXPECT_EQ(store.closing_prices.size(), 2u)
+        << "imported once more after the defaults, not twice";
     EXPECT_EQ(store.current_account, &cash);
     EXPECT_FALSE(std::filesystem::exists(paths.damaged_copy));
 }

@@ -154,7 +154,9 @@ Bytes build_data_file(const DataFileFixture& fixture) {
     return file;
 }
 
-uint16_t u16_at(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
+uint16_t u16_at(const Bytes& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+}
 
 uint32_t u32_at(const Bytes& b, size_t at) {
     return u16_at(b, at) | static_cast<uint32_t>(u16_at(b, at + 2)) << 16;
@@ -173,7 +175,11 @@ std::u16string text_at(const Bytes& b, size_t at, size_t units) {
     return text;
 }
 
-void set_u16_at(Bytes& b, size_t at, uint16_t value) { put16(b, at, value); }
-void set_u32_at(Bytes& b, size_t at, uint32_t value) { put32(b, at, value); }
+void set_u16_at(Bytes& b, size_t at, uint16_t value) {
+    put16(b, at, value);
+}
+void set_u32_at(Bytes& b, size_t at, uint32_t value) {
+    put32(b, at, value);
+}
 
 }  // namespace pw::testing

@@ -8,7 +8,8 @@
 namespace pw::testing {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pursewell-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pursewell-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
 }

@@ -33,7 +33,8 @@ int usage_error(std::ostream& err, const std::string& problem) {
 }
 
 // Loads FILE for export or check; a file that cannot be used is reported on `err`.
-std::optional<LoadResult> load_for_reading(Store& store, const std::string& file, std::ostream& err) {
+std::optional<LoadResult> load_for_reading(Store& store, const std::string& file,
+                                           std::ostream& err) {
     const LoadResult result = load_data_file(store, file);
     if (result.outcome == LoadOutcome::missing || result.outcome == LoadOutcome::unreadable) {
         err << "pursewell-data: " << result.reason << "\n";
@@ -66,10 +67,11 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
     return kDone;
 }
 
-int export_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    static const std::vector<std::string> kTables = {"currencies", "categories", "closing_prices",
-                                                     "fee_schedules", "accounts", "transactions",
-                                                     "memos"};
+int export_command(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    static const std::vector<std::string> kTables = {
+        "currencies", "categories",   "closing_prices", "fee_schedules",
+        "accounts",   "transactions", "memos"};
     ExportOptions options;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -142,9 +144,11 @@ int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, 
         return kDone;
     }
     if (command == "export") return export_command(arguments, out, err);
-    if (command != "init" && command != "check") return usage_error(err, "unknown command " + command);
+    if (command != "init" && command != "check")
+        return usage_error(err, "unknown command " + command);
     if (arguments.size() != 2 || arguments[1].starts_with("-")) {
-        return usage_error(err, command + " takes exactly one " + (command == "init" ? "ROOT" : "FILE"));
+        return usage_error(err,
+                           command + " takes exactly one " + (command == "init" ? "ROOT" : "FILE"));
     }
     return command == "init" ? init_command(arguments[1], out, err)
                              : check_command(arguments[1], out, err);

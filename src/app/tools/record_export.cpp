@@ -19,7 +19,9 @@ ExportCell date_cell(const Date& d) {
     return from_utf8(text);
 }
 
-ExportCell whole(int64_t value) { return value; }
+ExportCell whole(int64_t value) {
+    return value;
+}
 
 ExportTable currency_table(const Store& store) {
     ExportTable table{"currencies", {"id", "name", "rate"}, {}};
@@ -37,7 +39,8 @@ ExportTable category_table(const Store& store) {
 
 ExportTable closing_price_table(const Store& store) {
     ExportTable table{"closing_prices", {"code", "name", "price"}, {}};
-    for (const ClosingPrice& p : store.closing_prices) table.rows.push_back({p.code, p.name, p.price});
+    for (const ClosingPrice& p : store.closing_prices)
+        table.rows.push_back({p.code, p.name, p.price});
     return table;
 }
 
@@ -54,9 +57,10 @@ ExportTable fee_schedule_table(const Store& store) {
 }
 
 ExportTable account_table(const Store& store) {
-    ExportTable table{"accounts",
-                      {"id", "name", "kind_text", "bank", "phone", "password_memo", "kind", "balance"},
-                      {}};
+    ExportTable table{
+        "accounts",
+        {"id", "name", "kind_text", "bank", "phone", "password_memo", "kind", "balance"},
+        {}};
     for (const Account& a : store.accounts) {
         table.rows.push_back({whole(a.id), a.name, a.kind_text, a.bank, a.phone, a.password_memo,
                               whole(a.kind), a.balance});
@@ -65,18 +69,18 @@ ExportTable account_table(const Store& store) {
 }
 
 ExportTable transaction_table(const Store& store) {
-    ExportTable table{"transactions",
-                      {"id", "date", "stamp", "account", "other_account", "category", "amount",
-                       "other_amount", "code", "price", "quantity", "commission", "fees",
-                       "realized", "kind", "book", "note"},
-                      {}};
+    ExportTable table{
+        "transactions",
+        {"id", "date", "stamp", "account", "other_account", "category", "amount", "other_amount",
+         "code", "price", "quantity", "commission", "fees", "realized", "kind", "book", "note"},
+        {}};
     for (const Transaction& t : store.journal) {
-        table.rows.push_back(
-            {whole(t.id), date_cell(t.date), date_cell(t.stamp),
-             whole(t.account ? t.account->id : 0), whole(t.other_account ? t.other_account->id : 0),
-             whole(t.category ? category_key(*t.category) : 0), t.amount, t.other_amount, t.code,
-             t.price, whole(t.quantity), t.commission, t.fees, t.realized, whole(t.kind),
-             whole(t.book), t.note});
+        table.rows.push_back({whole(t.id), date_cell(t.date), date_cell(t.stamp),
+                              whole(t.account ? t.account->id : 0),
+                              whole(t.other_account ? t.other_account->id : 0),
+                              whole(t.category ? category_key(*t.category) : 0), t.amount,
+                              t.other_amount, t.code, t.price, whole(t.quantity), t.commission,
+                              t.fees, t.realized, whole(t.kind), whole(t.book), t.note});
     }
     return table;
 }
@@ -128,7 +132,8 @@ std::string json_value(const ExportCell& cell) {
 
 std::string csv_value(const ExportCell& cell) {
     if (const auto* number = std::get_if<double>(&cell)) return number_text(*number);
-    if (const auto* whole_number = std::get_if<int64_t>(&cell)) return std::to_string(*whole_number);
+    if (const auto* whole_number = std::get_if<int64_t>(&cell))
+        return std::to_string(*whole_number);
     const std::string text = to_utf8(std::get<std::u16string>(cell));
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -144,7 +149,8 @@ void write_json_table(std::ostream& out, const ExportTable& table) {
     for (size_t r = 0; r < table.rows.size(); ++r) {
         out << (r == 0 ? "\n    {" : ",\n    {");
         for (size_t c = 0; c < table.columns.size(); ++c) {
-            out << (c == 0 ? "" : ", ") << '"' << table.columns[c] << "\": " << json_value(table.rows[r][c]);
+            out << (c == 0 ? "" : ", ") << '"' << table.columns[c]
+                << "\": " << json_value(table.rows[r][c]);
         }
         out << '}';
     }
@@ -154,8 +160,8 @@ void write_json_table(std::ostream& out, const ExportTable& table) {
 }  // namespace
 
 std::vector<ExportTable> export_tables(const Store& store) {
-    return {currency_table(store),  category_table(store), closing_price_table(store),
-            fee_schedule_table(store), account_table(store), transaction_table(store),
+    return {currency_table(store),     category_table(store), closing_price_table(store),
+            fee_schedule_table(store), account_table(store),  transaction_table(store),
             memo_table(store)};
 }
 
@@ -174,7 +180,8 @@ void write_json(std::ostream& out, const Store& store) {
 }
 
 void write_csv(std::ostream& out, const ExportTable& table) {
-    for (size_t c = 0; c < table.columns.size(); ++c) out << (c == 0 ? "" : ",") << table.columns[c];
+    for (size_t c = 0; c < table.columns.size(); ++c)
+        out << (c == 0 ? "" : ",") << table.columns[c];
     out << "\r\n";
     for (const auto& row : table.rows) {
         for (size_t c = 0; c < row.size(); ++c) out << (c == 0 ? "" : ",") << csv_value(row[c]);
