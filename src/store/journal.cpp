@@ -32,9 +32,7 @@ Transaction* Journal::place(Transaction record) {
     return &*added;
 }
 
-void Journal::date_changed(const Transaction& /*record*/) {
-    rebuild_year_leaders();
-}
+void Journal::year_changed() { rebuild_year_leaders(); }
 
 bool Journal::remove(const Transaction* record) {
     const auto found = ids_.find(record->id);

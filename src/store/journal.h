@@ -24,8 +24,8 @@ class Journal {
     Transaction* insert_new(Transaction record);
     // Places a record read from the data file; it keeps its id, the counter still advances.
     Transaction* insert_loaded(Transaction record);
-    // Call after a record's date was rewritten in place: it keeps its place.
-    void date_changed(const Transaction& record);
+    // Call after a record's year was rewritten in place: the record keeps its place.
+    void year_changed();
     // False when the record is not in the journal.
     bool remove(const Transaction* record);
     void reset();

@@ -82,7 +82,7 @@ void change_record(Journal& journal, Transaction& record, Values values) {
     apply_contribution(record, -1.0);
     fill(record, std::move(values));
     apply_contribution(record, +1.0);
-    if (record.date.year != old_year) journal.date_changed(record);
+    if (record.date.year != old_year) journal.year_changed();
 }
 
 }  // namespace
