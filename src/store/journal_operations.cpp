@@ -3,8 +3,6 @@
 namespace pw {
 namespace {
 
-constexpr uint16_t kBonusSharesKind = 5;
-
 // What a record adds to the balances, kept apart so that it can be reversed after the record is
 // gone.
 struct Contribution {
@@ -122,7 +120,7 @@ void recompute_balances(AccountList& accounts, const Journal& journal, ActiveBoo
     for (Account& account : accounts) account.balance = 0.0;
     const bool count_bonus_shares = active_book == ActiveBook::household;
     for (const Transaction& record : journal) {
-        if (record.kind == kBonusSharesKind && !count_bonus_shares) continue;
+        if (record.kind == securities_kind::bonus_shares && !count_bonus_shares) continue;
         apply_contribution(record, +1.0);
     }
 }

@@ -70,6 +70,27 @@ struct Account {
 
 enum class Book : uint16_t { household = 0, securities = 1 };
 
+// `kind` of a journal record, read together with its book.
+namespace household_kind {
+enum : uint16_t { income = 1, expense = 2, transfer = 3 };
+}
+namespace securities_kind {
+enum : uint16_t {
+    buy = 1,
+    sell = 2,
+    account_transfer = 3,
+    rights_issue = 4,
+    bonus_shares = 5,
+    dividend = 6,
+    securities_in = 7,
+    securities_out = 8,
+    new_issue = 9,
+    funds_in = 10,
+    funds_out = 11,
+    opening_funds = 12,
+};
+}
+
 struct Transaction {
     uint32_t id = 0;
     Date date;

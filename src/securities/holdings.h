@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "prices/closing_prices.h"
+#include "store/store.h"
+
+namespace pw {
+
+// What one securities account holds of one code, derived from the journal; never stored.
+struct Holding {
+    Account* account = nullptr;
+    std::u16string code;
+    std::u16string name;  // from the code's closing price
+    int32_t quantity =
+        0;              // may be 0 after a sale of everything, or negative (see apply_to_holdings)
+    double cost = 0.0;  // what the units still held cost, purchase fees included
+    double average_price = 0.0;
+    double close_price = 0.0;
+    double market_value = 0.0;
+};
+
+// The profit of one sale, net of the fees of both sides.
+struct RealizedProfit {
+    Account* account = nullptr;  // the account the proceeds went to
+    std::u16string code;
+    double profit = 0.0;
+};
+
+// The holdings of every securities account in order of creation, at most one per account and
+// code, and the realised profits in order of the sales. Lookups by account and code are indexed.
+class HoldingLists {
+  public:
+    Holding* find(const Account* account, std::u16string_view code) const;
+    Holding& add(Holding holding);
+    void add_profit(RealizedProfit profit) { realized_profits_.push_back(std::move(profit)); }
+    void clear();
+
+    const std::deque<Holding>& holdings() const { return holdings_; }
+    const std::vector<RealizedProfit>& realized_profits() const { return realized_profits_; }
+
+  private:
+    struct KeyHash {
+        size_t operator()(const std::pair<const Account*, std::u16string>& key) const;
+    };
+
+    std::deque<Holding> holdings_;
+    std::vector<RealizedProfit> realized_profits_;
+    std::unordered_map<std::pair<const Account*, std::u16string>, Holding*, KeyHash> index_;
+};
+
+// Empties both lists and rebuilds them from the whole journal: every securities record of every
+// securities account, accounts in collection order, records in journal order. `left_out` is the
+// record suspended while it is open for change.
+void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left_out = nullptr);
+
+// Applies one securities record of `account` to the lists, by the moving-average rules.
+void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Account& account,
+                       const Transaction& record);
+
+enum class SaleCheckStatus { enough = 0, no_holding = -1, not_enough = -2 };
+
+struct SaleCheck {
+    SaleCheckStatus status = SaleCheckStatus::no_holding;
+    double profit = 0.0;  // when enough: the net amount less the average cost of the units
+};
+
+// Whether `account` holds at least `units` of the code, and the profit of selling them for
+// `net_amount`.
+SaleCheck check_sale(const HoldingLists& lists, const Account& account, std::u16string_view code,
+                     double net_amount, int32_t units);
+
+}  // namespace pw

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/user_message.h"
+#include "securities/holdings.h"
+#include "securities/trade_fees.h"
+#include "store/journal_operations.h"
+
+namespace pw {
+
+// The confirmation of each trade dialog: the typed texts in, and either the securities record to
+// store or the first refusal with the field that gets the focus.
+
+enum class TradeField { code, quantity, amount_total, amount, dividend, sum, counterpart };
+
+struct TradeRefusal {
+    std::u16string message;
+    TradeField focus = TradeField::code;
+
+    friend bool operator==(const TradeRefusal&, const TradeRefusal&) = default;
+};
+
+// Every refusal is shown as a reminder with the warning icon.
+UserMessage refusal_message(const TradeRefusal& refusal);
+
+using TradeCheck = std::variant<SecuritiesValues, TradeRefusal>;
+
+// What the checks read beside the typed texts: the current account and its holdings.
+struct TradeContext {
+    const ClosingPriceList& prices;
+    const FeeScheduleList& schedules;
+    const HoldingLists& holdings;
+    Account& account;
+};
+
+enum class TransferDirection { in, out };
+
+struct BuySellInput {
+    Date date;
+    std::u16string code, price, quantity, amount_total, commission, fees, note;
+};
+
+// The texts the dialog writes into "费用", "佣金" and "金额合计" when "金额合计" gets the focus;
+// none when the quantity or the code does not allow a computation.
+struct BuySellTotals {
+    std::u16string fees, commission, amount_total;
+};
+std::optional<BuySellTotals> buy_sell_automatic_totals(const TradeContext& context,
+                                                       TradeDirection direction,
+                                                       std::u16string_view code,
+                                                       std::u16string_view price,
+                                                       std::u16string_view quantity);
+
+TradeCheck check_buy_sell(const TradeContext& context, TradeDirection direction,
+                          const BuySellInput& input);
+
+// Rights issue (kind 4) and new issue (kind 9) share one dialog.
+enum class IssueKind : uint16_t { rights_issue = 4, new_issue = 9 };
+struct IssueInput {
+    Date date;
+    std::u16string code, price, quantity, amount, note;
+};
+TradeCheck check_issue(const TradeContext& context, IssueKind kind, const IssueInput& input);
+
+struct BonusSharesInput {
+    Date date;
+    std::u16string code, quantity, note;
+};
+TradeCheck check_bonus_shares(const TradeContext& context, const BonusSharesInput& input);
+
+struct DividendInput {
+    Date date;
+    std::u16string code, dividend, note;
+};
+TradeCheck check_dividend(const TradeContext& context, const DividendInput& input);
+
+// The cost amount of a transfer out is a hidden field: "0" for a new record.
+struct ShareTransferInput {
+    Date date;
+    std::u16string code, quantity, cost_amount, note;
+};
+TradeCheck check_share_transfer(const TradeContext& context, TransferDirection direction,
+                                const ShareTransferInput& input);
+
+struct CashTransferInput {
+    Date date;
+    std::u16string sum, note;
+};
+TradeCheck check_cash_transfer(const TradeContext& context, TransferDirection direction,
+                               const CashTransferInput& input);
+
+struct AccountTransferInput {
+    Date date;
+    Account* counterpart = nullptr;
+    std::u16string sum;
+    TransferDirection direction = TransferDirection::in;
+    std::u16string note;
+};
+TradeCheck check_account_transfer(const TradeContext& context, const AccountTransferInput& input);
+
+// The accounts a transfer may go to: every other account of the current account's kind.
+std::vector<Account*> transfer_counterparts(AccountList& accounts, const Account& current);
+
+}  // namespace pw
