@@ -13,15 +13,14 @@ bool ClosingPriceList::full() const {
 ClosingPrice* ClosingPriceList::add(std::u16string code, std::u16string name, double price) {
     if (full()) return nullptr;
     const auto position = static_cast<uint32_t>(records_.size());
+    records_.push_back({code, std::move(name), price});
     index(code, position);
-    records_.push_back({std::move(code), std::move(name), price});
     return &records_.back();
 }
 
 ClosingPrice* ClosingPriceList::find(std::u16string_view code) const {
-    const auto found = positions_.find(std::u16string(code));
-    if (found == positions_.end()) return nullptr;
-    return const_cast<ClosingPrice*>(&records_[found->second.front()]);
+    const auto found = codes_.find(code);
+    return found == codes_.end() ? nullptr : found->second.first;
 }
 
 void ClosingPriceList::update(ClosingPrice& record, std::u16string code, std::u16string name,
@@ -38,23 +37,29 @@ void ClosingPriceList::update(ClosingPrice& record, std::u16string code, std::u1
 
 void ClosingPriceList::reset() {
     records_.clear();
-    positions_.clear();
+    codes_.clear();
 }
 
 void ClosingPriceList::index(const std::u16string& code, uint32_t position) {
-    std::vector<uint32_t>& positions = positions_[code];
+    CodeEntry& entry = codes_[code];
+    std::vector<uint32_t>& positions = entry.positions;
     positions.insert(std::upper_bound(positions.begin(), positions.end(), position), position);
+    entry.first = &records_[positions.front()];
 }
 
 void ClosingPriceList::unindex(const std::u16string& code, uint32_t position) {
-    const auto found = positions_.find(code);
-    std::vector<uint32_t>& positions = found->second;
+    const auto found = codes_.find(code);
+    std::vector<uint32_t>& positions = found->second.positions;
     positions.erase(std::lower_bound(positions.begin(), positions.end(), position));
-    if (positions.empty()) positions_.erase(found);
+    if (positions.empty()) {
+        codes_.erase(found);
+    } else {
+        found->second.first = &records_[positions.front()];
+    }
 }
 
 uint32_t ClosingPriceList::position_of(const ClosingPrice& record) const {
-    for (const uint32_t position : positions_.at(record.code)) {
+    for (const uint32_t position : codes_.find(record.code)->second.positions) {
         if (&records_[position] == &record) return position;
     }
     return 0;  // unreachable for a record of this list

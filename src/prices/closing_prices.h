@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/code_hash.h"
 #include "store/records.h"
 
 namespace pw {
@@ -30,9 +31,13 @@ class ClosingPriceList {
     void unindex(const std::u16string& code, uint32_t position);
     uint32_t position_of(const ClosingPrice& record) const;
 
+    struct CodeEntry {
+        ClosingPrice* first = nullptr;    // what every lookup answers
+        std::vector<uint32_t> positions;  // of all records with the code, ascending
+    };
+
     std::deque<ClosingPrice> records_;
-    // code → positions of the records with it, ascending
-    std::unordered_map<std::u16string, std::vector<uint32_t>> positions_;
+    std::unordered_map<std::u16string, CodeEntry, CodeHash, std::equal_to<>> codes_;
 };
 
 ClosingPrice* find_closing_price(const ClosingPriceList& prices, std::u16string_view code);

@@ -1,7 +1,8 @@
 #include "securities/holdings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
 
 #include "securities/market_types.h"
 
@@ -21,12 +22,12 @@ bool adds_units(uint16_t kind) {
 
 // The average price after the cost changed. A position at 0 units carries no cost and no average
 // price, so nothing is ever divided by a zero quantity.
-void settle(Holding& holding, MarketType type) {
+void settle(Holding& holding) {
     if (holding.quantity == 0) {
         holding.cost = 0.0;
         holding.average_price = 0.0;
     } else {
-        const double cost = is_bond_type(type) ? holding.cost * 100.0 : holding.cost;
+        const double cost = is_bond_type(holding.type) ? holding.cost * 100.0 : holding.cost;
         holding.average_price = cost / holding.quantity;
     }
 }
@@ -44,27 +45,24 @@ double take_units_out(Holding& holding, int32_t record_quantity) {
     return cost_out;
 }
 
-void value_at_close(Holding& holding, const ClosingPrice& price, MarketType type) {
+void value_at_close(Holding& holding, const ClosingPrice& price) {
     holding.close_price = price.price;
     holding.name = price.name;
-    holding.market_value = trade_value(type, holding.quantity, holding.close_price);
+    holding.market_value = trade_value(holding.type, holding.quantity, holding.close_price);
 }
 
 }  // namespace
 
-size_t HoldingLists::KeyHash::operator()(
-    const std::pair<const Account*, std::u16string>& key) const {
-    return std::hash<const Account*>()(key.first) * 31 + std::hash<std::u16string>()(key.second);
-}
-
 Holding* HoldingLists::find(const Account* account, std::u16string_view code) const {
-    const auto found = index_.find({account, std::u16string(code)});
-    return found == index_.end() ? nullptr : found->second;
+    const auto of_account = index_.find(account);
+    if (of_account == index_.end()) return nullptr;
+    const auto found = of_account->second.find(code);
+    return found == of_account->second.end() ? nullptr : found->second;
 }
 
 Holding& HoldingLists::add(Holding holding) {
     Holding& added = holdings_.emplace_back(std::move(holding));
-    index_.emplace(std::make_pair(added.account, added.code), &added);
+    index_[added.account].emplace(added.code, &added);
     return added;
 }
 
@@ -74,54 +72,87 @@ void HoldingLists::clear() {
     index_.clear();
 }
 
+namespace {
+
+// What a securities record does to a holding, copied out of the journal in one sequential pass,
+// so that the walk account by account reads compact data instead of scattered records.
+struct HoldingEffect {
+    uint16_t kind;
+    int32_t quantity;
+    double other_amount;
+    Account* other_account;
+    // A priced code has at most 7 units; a longer one keeps 8, enough never to match a price.
+    std::array<char16_t, 8> code_units;
+    uint8_t code_length;
+
+    std::u16string_view code() const { return {code_units.data(), code_length}; }
+};
+
+HoldingEffect effect_of(const Transaction& record) {
+    HoldingEffect effect{
+        record.kind, record.quantity, record.other_amount, record.other_account, {}, 0};
+    const std::u16string_view code = std::u16string_view(record.code).substr(0, 8);
+    std::copy(code.begin(), code.end(), effect.code_units.begin());
+    effect.code_length = static_cast<uint8_t>(code.size());
+    return effect;
+}
+
+void apply_effect(HoldingLists& lists, const ClosingPriceList& prices, Account& account,
+                  const HoldingEffect& effect) {
+    if (effect.kind == securities_kind::dividend) return;
+    const ClosingPrice* price = find_closing_price(prices, effect.code());
+    if (!price) return;
+    Holding* holding = lists.find(&account, effect.code());
+    if (!holding) {
+        // Also for a sale met before any purchase (the journal is ordered by year only): the
+        // position starts below zero with the proceeds as its cost, and no profit is made.
+        holding = &lists.add({.account = &account,
+                              .code = std::u16string(effect.code()),
+                              .type = classify_priced_code(effect.code(), price).type,
+                              .quantity = effect.quantity,
+                              .cost = std::fabs(effect.other_amount)});
+        settle(*holding);
+    } else if (adds_units(effect.kind)) {
+        holding->quantity += effect.quantity;
+        holding->cost += std::fabs(effect.other_amount);
+        settle(*holding);
+    } else if (effect.kind == securities_kind::sell ||
+               effect.kind == securities_kind::securities_out) {
+        const double cost_out = take_units_out(*holding, effect.quantity);
+        if (effect.kind == securities_kind::sell) {
+            lists.add_profit({effect.other_account, std::u16string(effect.code()),
+                              effect.other_amount - cost_out});
+        }
+        if (holding->quantity == 0) settle(*holding);
+    }
+    value_at_close(*holding, *price);
+}
+
+}  // namespace
+
 void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left_out) {
     lists.clear();
     // One pass sorts the records by account, keeping journal order within each account.
-    std::unordered_map<const Account*, std::vector<const Transaction*>> records_of;
+    std::unordered_map<const Account*, std::vector<HoldingEffect>> effects_of;
     for (const Transaction& record : store.journal) {
         if (record.book == static_cast<uint16_t>(Book::securities) && record.account &&
             &record != left_out) {
-            records_of[record.account].push_back(&record);
+            effects_of[record.account].push_back(effect_of(record));
         }
     }
     for (Account& account : store.accounts) {
         if (!is_securities_account(account)) continue;
-        const auto found = records_of.find(&account);
-        if (found == records_of.end()) continue;
-        for (const Transaction* record : found->second) {
-            apply_to_holdings(lists, store.closing_prices, account, *record);
+        const auto found = effects_of.find(&account);
+        if (found == effects_of.end()) continue;
+        for (const HoldingEffect& effect : found->second) {
+            apply_effect(lists, store.closing_prices, account, effect);
         }
     }
 }
 
 void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Account& account,
                        const Transaction& record) {
-    if (record.kind == securities_kind::dividend) return;
-    const ClosingPrice* price = find_closing_price(prices, record.code);
-    if (!price) return;
-    const MarketType type = classify_code(prices, record.code).type;
-    Holding* holding = lists.find(&account, record.code);
-    if (!holding) {
-        // Also for a sale met before any purchase (the journal is ordered by year only): the
-        // position starts below zero with the proceeds as its cost, and no profit is made.
-        holding = &lists.add({.account = &account,
-                              .code = record.code,
-                              .quantity = record.quantity,
-                              .cost = std::fabs(record.other_amount)});
-        settle(*holding, type);
-    } else if (adds_units(record.kind)) {
-        holding->quantity += record.quantity;
-        holding->cost += std::fabs(record.other_amount);
-        settle(*holding, type);
-    } else if (record.kind == securities_kind::sell ||
-               record.kind == securities_kind::securities_out) {
-        const double cost_out = take_units_out(*holding, record.quantity);
-        if (record.kind == securities_kind::sell) {
-            lists.add_profit({record.other_account, record.code, record.other_amount - cost_out});
-        }
-        if (holding->quantity == 0) settle(*holding, type);
-    }
-    value_at_close(*holding, *price, type);
+    apply_effect(lists, prices, account, effect_of(record));
 }
 
 SaleCheck check_sale(const HoldingLists& lists, const Account& account, std::u16string_view code,

@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/code_hash.h"
 #include "prices/closing_prices.h"
+#include "securities/market_types.h"
 #include "store/store.h"
 
 namespace pw {
@@ -16,6 +18,7 @@ struct Holding {
     Account* account = nullptr;
     std::u16string code;
     std::u16string name;  // from the code's closing price
+    MarketType type = MarketType::none;
     int32_t quantity =
         0;              // may be 0 after a sale of everything, or negative (see apply_to_holdings)
     double cost = 0.0;  // what the units still held cost, purchase fees included
@@ -44,13 +47,13 @@ class HoldingLists {
     const std::vector<RealizedProfit>& realized_profits() const { return realized_profits_; }
 
   private:
-    struct KeyHash {
-        size_t operator()(const std::pair<const Account*, std::u16string>& key) const;
-    };
-
     std::deque<Holding> holdings_;
     std::vector<RealizedProfit> realized_profits_;
-    std::unordered_map<std::pair<const Account*, std::u16string>, Holding*, KeyHash> index_;
+    // account → code → holding; one small table per account stays in the cache while a rebuild
+    // walks that account's records
+    std::unordered_map<const Account*,
+                       std::unordered_map<std::u16string, Holding*, CodeHash, std::equal_to<>>>
+        index_;
 };
 
 // Empties both lists and rebuilds them from the whole journal: every securities record of every

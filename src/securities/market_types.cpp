@@ -61,9 +61,12 @@ uint16_t required_account_kind(MarketType type) {
 }  // namespace
 
 CodeClass classify_code(const ClosingPriceList& prices, std::u16string_view code) {
+    return classify_priced_code(code, find_closing_price(prices, code));
+}
+
+CodeClass classify_priced_code(std::u16string_view code, const ClosingPrice* price) {
     // Placeholders of the exchanges that price files carry but nobody trades.
     if (code == u"7000001" || code == u"8399001") return {};
-    const ClosingPrice* price = find_closing_price(prices, code);
     if (!price) return {};
     const MarketType type = type_by_prefix(code);
     if (type == MarketType::none) return {};

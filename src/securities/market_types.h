@@ -32,6 +32,8 @@ struct CodeClass {
 
 // A code is tradable when it has a closing price and its first characters name a market.
 CodeClass classify_code(const ClosingPriceList& prices, std::u16string_view code);
+// The same for a code whose closing price was already looked up (none when it has none).
+CodeClass classify_priced_code(std::u16string_view code, const ClosingPrice* price);
 
 // "深市股票" …; empty for MarketType::none.
 std::u16string_view market_type_name(MarketType type);
