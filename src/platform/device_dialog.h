@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/dialog_template.h"
+
+class QLabel;
+
+namespace pw {
+
+// A dialog built from its template over the whole device screen: the navigation bar shows the
+// caption and "ok", the controls stand at their template positions. Code reaches a control by its
+// id and binds handlers by id; the dialog only moves texts in and out.
+class DeviceDialog : public QWidget {
+    Q_OBJECT
+
+  public:
+    DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_template);
+
+    int number() const { return number_; }
+    QString caption() const;
+
+    QString text(int id) const;
+    void set_text(int id, const QString& text);
+    void show_control(int id, bool shown);
+    void enable(int id, bool enabled);
+    bool is_shown(int id) const;
+    void focus(int id);
+    // The id of the control with the keyboard focus, or kNoId.
+    int focused_id() const;
+    QWidget* control(int id) const;
+
+    // A button's handler; without one, IDOK and IDCANCEL end the dialog with their id.
+    void on_click(int id, std::function<void()> handler);
+    // Runs once the dialog is about to end, whatever ended it.
+    void on_destroy(std::function<void()> handler);
+
+    // What a tap on the button (or the navigation bar's "ok" for IDOK) does.
+    void press(int id);
+    // Types into an edit as a user would: the key filters of the control apply.
+    void type(int id, const QString& keys);
+
+    void end(int result);
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+
+  signals:
+    void finished(int result);
+
+  private:
+    void build_navigation_bar(const QString& caption);
+    void build_control(const ControlTemplate& control);
+
+    int number_;
+    QLabel* caption_label_ = nullptr;
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::function<void()>> click_handlers_;
+    std::function<void()> destroy_handler_;
+    int focused_ = kNoId;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+}  // namespace pw

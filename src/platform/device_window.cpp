@@ -1,0 +1,59 @@
+#include "platform/device_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/device_metrics.h"
+#include "platform/menu_bar.h"
+
+namespace pw {
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("client_area"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (paint) paint(painter);
+}
+
+DeviceWindow::DeviceWindow(const QString& title) {
+    setWindowTitle(title);
+    setFixedSize(kScreenWidth, kScreenHeight);
+    screen_ = new QWidget(this);
+    screen_->setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    auto* navigation = new QLabel(title, screen_);
+    navigation->setObjectName(QStringLiteral("navigation_bar"));
+    navigation->setGeometry(0, 0, kScreenWidth, kNavigationBarHeight);
+    navigation->setIndent(6);
+    navigation->setStyleSheet(
+        QStringLiteral("background: #1f4e8c; color: white; font-weight: bold;"));
+    client_ = new ClientArea(screen_);
+    client_->setGeometry(0, kNavigationBarHeight, kScreenWidth,
+                         kScreenHeight - kNavigationBarHeight);
+}
+
+void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command) {
+    remove_menu_bar();
+    menu_bar_ = new MenuBar(client_, bar, std::move(on_command));
+    menu_bar_->setGeometry(0, client_->height() - kMenuBarHeight, kScreenWidth, kMenuBarHeight);
+    menu_bar_->show();
+}
+
+void DeviceWindow::remove_menu_bar() {
+    delete menu_bar_;
+    menu_bar_ = nullptr;
+}
+
+void DeviceWindow::closeEvent(QCloseEvent* event) {
+    // The close box is the exit button: the shell saves, then quits.
+    event->ignore();
+    if (on_close) on_close();
+}
+
+}  // namespace pw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pw {
+
+// The ids that end a dialog as its confirm and cancel buttons do.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+// Static controls that code never reaches.
+inline constexpr int kNoId = -1;
+
+enum class ControlKind { label, edit, button, icon };
+
+// Style flags of a control, as the dialog resources give them.
+namespace control_style {
+inline constexpr uint32_t password = 1u << 0;
+inline constexpr uint32_t hidden = 1u << 1;
+inline constexpr uint32_t digits_only = 1u << 2;
+inline constexpr uint32_t right_aligned = 1u << 3;
+inline constexpr uint32_t read_only = 1u << 4;
+inline constexpr uint32_t numeric_filter = 1u << 5;
+inline constexpr uint32_t centred = 1u << 6;
+}  // namespace control_style
+
+// One control in dialog units; an icon's text names its artwork (":/resources/artwork/NAME.svg").
+struct ControlTemplate {
+    int id = kNoId;
+    ControlKind kind = ControlKind::label;
+    std::u16string text;
+    int x = 0, y = 0, width = 0, height = 0;
+    uint32_t style = 0;
+    int max_length = 0;  // edits: 0 = no limit
+};
+
+// A dialog resource. Every dialog here is full-screen under the navigation bar, which shows its
+// caption and "ok" (IDOK).
+struct DialogTemplate {
+    int number = 0;
+    std::u16string caption;
+    int width = 0, height = 0;  // dialog units
+    std::vector<ControlTemplate> controls;
+    bool lowers_input_panel = false;  // read-only views
+};
+
+// Dialog units to device pixels: the "宋体" 10 metrics of the handheld, 7/4 px per unit.
+inline int dialog_units_to_pixels(int units) {
+    return units * 7 / 4;
+}
+
+}  // namespace pw

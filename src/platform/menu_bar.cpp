@@ -1,0 +1,74 @@
+#include "platform/menu_bar.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/device_metrics.h"
+#include "platform/qt_text.h"
+
+namespace pw {
+
+MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void(int)> on_command)
+    : QWidget(parent), number_(bar.number), on_command_(std::move(on_command)) {
+    setObjectName(QStringLiteral("menubar%1").arg(number_));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("pw--MenuBar { background: #dfe6ef; border-top: 1px solid #9aa9bd; }"
+                       "QToolButton { border: none; padding: 0 6px; color: #10243f; }"
+                       "QToolButton:pressed { background: #1f4e8c; color: white; }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    for (const MenuButtonTemplate& button_template : bar.buttons) {
+        auto* button = new QToolButton(this);
+        button->setText(to_qstring(button_template.text));
+        button->setFixedHeight(kMenuBarHeight - 2);
+        if (button_template.popup.empty()) {
+            const int command = button_template.command;
+            connect(button, &QToolButton::clicked, this, [this, command] { on_command_(command); });
+            auto* action = new QAction(button->text(), this);
+            actions_[command] = action;
+        } else {
+            auto* popup = new QMenu(button);
+            for (const MenuItemTemplate& item : button_template.popup) {
+                QAction* action = popup->addAction(to_qstring(item.text));
+                action->setCheckable(item.checkable);
+                action->setChecked(item.checked);
+                const int command = item.command;
+                connect(action, &QAction::triggered, this,
+                        [this, command] { on_command_(command); });
+                actions_[command] = action;
+            }
+            button->setMenu(popup);
+            button->setPopupMode(QToolButton::InstantPopup);
+        }
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+}
+
+bool MenuBar::is_checked(int command) const {
+    const auto found = actions_.find(command);
+    return found != actions_.end() && found->second->isChecked();
+}
+
+void MenuBar::set_checked(int command, bool checked) {
+    const auto found = actions_.find(command);
+    if (found != actions_.end() && found->second->isCheckable()) found->second->setChecked(checked);
+}
+
+void MenuBar::choose(int command) {
+    if (actions_.count(command)) on_command_(command);
+}
+
+QStringList MenuBar::button_texts() const {
+    QStringList texts;
+    for (const auto* button : findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+}  // namespace pw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/menu_template.h"
+
+class QAction;
+class QMenu;
+
+namespace pw {
+
+// The menu bar at the foot of the screen, built from its resource: every build starts with the
+// resource's check marks. Commands go to the shell's command table.
+class MenuBar : public QWidget {
+    Q_OBJECT
+
+  public:
+    MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void(int)> on_command);
+
+    int number() const { return number_; }
+    bool is_checked(int command) const;
+    void set_checked(int command, bool checked);
+    // What choosing the button or popup item with this command does.
+    void choose(int command);
+    // The texts of the buttons, left to right.
+    QStringList button_texts() const;
+
+  private:
+    int number_;
+    std::function<void(int)> on_command_;
+    std::map<int, QAction*> actions_;
+};
+
+}  // namespace pw

@@ -1,0 +1,54 @@
+#include "platform/menu_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device_window.h"
+#include "resources/menus.h"
+
+namespace pw {
+namespace {
+
+TEST(MenuBar, EveryBuildStartsWithTheResourcesCheckMarks) {
+    DeviceWindow window(QStringLiteral("test"));
+    std::vector<int> commands;
+    window.set_menu_bar(menu_bar_resource(156), [&](int id) { commands.push_back(id); });
+    MenuBar* bar = window.menu_bar();
+    EXPECT_TRUE(bar->is_checked(40085));
+    bar->set_checked(40085, false);
+    bar->set_checked(40084, true);
+    bar->choose(40084);
+    EXPECT_EQ(commands, std::vector<int>{40084});
+    EXPECT_TRUE(bar->is_checked(40084));
+
+    window.set_menu_bar(menu_bar_resource(156), [](int) {});
+    EXPECT_TRUE(window.menu_bar()->is_checked(40085)) << "back to the resource's check";
+    EXPECT_FALSE(window.menu_bar()->is_checked(40084));
+}
+
+TEST(MenuBar, ButtonsFollowTheResources) {
+    DeviceWindow window(QStringLiteral("test"));
+    const std::pair<int, QStringList> bars[] = {
+        {126, {QStringLiteral("关于")}},
+        {102,
+         {QStringLiteral("新建"), QStringLiteral("工具"), QStringLiteral("设置"),
+          QStringLiteral("报表"), QStringLiteral("切换")}},
+        {125, {QStringLiteral("新建"), QStringLiteral("工具"), QStringLiteral("切换")}},
+        {156,
+         {QStringLiteral("新建"), QStringLiteral("范围"), QStringLiteral("报表"),
+          QStringLiteral("返回")}},
+        {157, {QStringLiteral("新建"), QStringLiteral("返回")}},
+        {171, {QStringLiteral("范围"), QStringLiteral("返回")}},
+        {140, {QStringLiteral("范围"), QStringLiteral("返回")}},
+        {141, {QStringLiteral("工具"), QStringLiteral("列表"), QStringLiteral("返回")}},
+    };
+    for (const auto& [number, texts] : bars) {
+        window.set_menu_bar(menu_bar_resource(number), [](int) {});
+        EXPECT_EQ(window.menu_bar()->button_texts(), texts) << number;
+    }
+    EXPECT_TRUE(menu_bar_resource(140).buttons[0].popup[0].checked) << "trade lists start on today";
+    EXPECT_EQ(popup_resource(154).items.size(), 3u);
+    EXPECT_EQ(popup_resource(158).items[1].command, 40134);
+}
+
+}  // namespace
+}  // namespace pw

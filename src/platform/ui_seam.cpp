@@ -1,0 +1,100 @@
+#include "platform/ui_seam.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <deque>
+
+#include "platform/device_dialog.h"
+#include "platform/qt_text.h"
+
+namespace pw::ui_seam {
+namespace {
+
+struct Scripts {
+    bool active = false;
+    std::deque<DialogScript> dialogs;
+    std::deque<MessageAnswer> answers;
+    std::vector<ShownMessage> shown;
+};
+
+Scripts& scripts() {
+    static Scripts instance;
+    return instance;
+}
+
+QMessageBox::Icon icon_of(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::warning:
+            return QMessageBox::Warning;
+        case MessageIcon::error:
+            return QMessageBox::Critical;
+        case MessageIcon::information:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
+MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageButtons buttons) {
+    Scripts& s = scripts();
+    if (s.active) {
+        s.shown.push_back({message, buttons});
+        if (s.answers.empty()) return MessageAnswer::ok;
+        const MessageAnswer answer = s.answers.front();
+        s.answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(
+        icon_of(message.icon), to_qstring(message.caption), to_qstring(message.text),
+        buttons == MessageButtons::ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+        owner);
+    return box.exec() == QMessageBox::Ok ? MessageAnswer::ok : MessageAnswer::cancel;
+}
+
+int run_dialog(DeviceDialog& dialog) {
+    dialog.show();
+    dialog.raise();
+    Scripts& s = scripts();
+    if (s.active) {
+        if (!s.dialogs.empty()) {
+            const DialogScript script = std::move(s.dialogs.front());
+            s.dialogs.pop_front();
+            script(dialog);
+        }
+        // A script that leaves the dialog open has not finished its part: cancel it.
+        if (!dialog.ended()) dialog.end(0);
+        return dialog.result();
+    }
+    QEventLoop loop;
+    QObject::connect(&dialog, &DeviceDialog::finished, &loop, &QEventLoop::quit);
+    if (!dialog.ended()) loop.exec();
+    return dialog.result();
+}
+
+void script_dialog(DialogScript script) {
+    scripts().dialogs.push_back(std::move(script));
+}
+void script_answer(MessageAnswer answer) {
+    scripts().answers.push_back(answer);
+}
+
+void start_scripting() {
+    scripts() = Scripts{};
+    scripts().active = true;
+}
+
+void stop_scripting() {
+    scripts() = Scripts{};
+}
+bool scripting() {
+    return scripts().active;
+}
+const std::vector<ShownMessage>& shown_messages() {
+    return scripts().shown;
+}
+void clear_shown_messages() {
+    scripts().shown.clear();
+}
+
+}  // namespace pw::ui_seam

@@ -1,0 +1,68 @@
+#include "resources/dialogs.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace pw {
+namespace {
+
+using namespace control_style;
+
+ControlTemplate label(const char16_t* text, int x, int y, int w, int h, int id = kNoId) {
+    return {id, ControlKind::label, text, x, y, w, h};
+}
+
+ControlTemplate password_edit(int id, int x, int y, int w, int max_length) {
+    return {id, ControlKind::edit, u"", x, y, w, 13, password, max_length};
+}
+
+ControlTemplate push_button(int id, const char16_t* text, int x, int y) {
+    return {id, ControlKind::button, text, x, y, 30, 14};
+}
+
+const std::map<int, DialogTemplate>& dialogs() {
+    static const std::map<int, DialogTemplate> templates = {
+        {103,
+         {103,
+          u"关于",
+          137,
+          168,
+          {{kNoId, ControlKind::icon, u"program_icon", 52, 8, 32, 32},
+           {control::kAboutProduct, ControlKind::label, u"", 5, 46, 127, 12, centred},
+           {control::kAboutMaker, ControlKind::label, u"", 5, 62, 127, 12, centred},
+           {control::kAboutContact, ControlKind::label, u"", 5, 78, 127, 24, centred}},
+          true}},
+        {116,
+         {116,
+          u"密码验证",
+          137,
+          168,
+          {{kNoId, ControlKind::icon, u"padlock", 10, 10, 14, 14},
+           label(u"请输入正确的密码：", 30, 13, 100, 10),
+           password_edit(control::kPassword, 20, 36, 97, 0),
+           push_button(kIdOk, u"确定", 35, 62),
+           push_button(kIdCancel, u"取消", 72, 62)}}},
+        {118,
+         {118,
+          u"设定密码",
+          137,
+          168,
+          {label(u"请输入密码：", 10, 10, 100, 10), label(u"输   入:", 10, 31, 42, 10),
+           password_edit(control::kNewPassword, 55, 29, 70, 8),
+           label(u"确认输入：", 10, 51, 45, 10),
+           password_edit(control::kRepeatedPassword, 55, 49, 70, 8),
+           push_button(kIdOk, u"确定", 35, 76), push_button(kIdCancel, u"取消", 72, 76)}}},
+    };
+    return templates;
+}
+
+}  // namespace
+
+const DialogTemplate& dialog_resource(int number) {
+    const auto found = dialogs().find(number);
+    if (found == dialogs().end()) throw std::out_of_range("no dialog " + std::to_string(number));
+    return found->second;
+}
+
+}  // namespace pw

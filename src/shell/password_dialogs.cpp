@@ -1,0 +1,47 @@
+#include "shell/password_dialogs.h"
+
+#include "platform/device_dialog.h"
+#include "platform/qt_text.h"
+#include "platform/ui_seam.h"
+#include "resources/dialogs.h"
+#include "store/password.h"
+
+namespace pw {
+
+PromptResult run_password_prompt(QWidget* screen, const Store& store) {
+    DeviceDialog dialog(screen, dialog_resource(116));
+    dialog.focus(control::kPassword);
+    dialog.on_click(kIdOk, [&] {
+        if (verify_password(store, to_u16(dialog.text(control::kPassword)))) {
+            dialog.end(kIdOk);
+            return;
+        }
+        ui_seam::show_message(&dialog, {u"密码错误，请确认你的输入!", u"错误", MessageIcon::error});
+        dialog.set_text(control::kPassword, QString());
+        dialog.focus(control::kPassword);
+    });
+    return ui_seam::run_dialog(dialog) == kIdOk ? PromptResult::passed : PromptResult::cancelled;
+}
+
+void run_set_password_dialog(QWidget* screen, Store& store,
+                             const std::filesystem::path& data_file) {
+    DeviceDialog dialog(screen, dialog_resource(118));
+    dialog.focus(control::kNewPassword);
+    dialog.on_click(kIdOk, [&] {
+        const QString password = dialog.text(control::kNewPassword);
+        if (password != dialog.text(control::kRepeatedPassword)) {
+            ui_seam::show_message(&dialog, {u"确认密码和密码不匹配!", u"错误", MessageIcon::error});
+            dialog.focus(control::kNewPassword);
+            return;
+        }
+        const SaveResult saved = set_password(store, to_u16(password), data_file);
+        if (!saved.saved) {
+            ui_seam::show_message(
+                &dialog, {u"密码已设定，但数据文件保存失败！", u"错误", MessageIcon::error});
+        }
+        dialog.end(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+}  // namespace pw

@@ -1,0 +1,222 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/device_dialog.h"
+#include "platform/menu_bar.h"
+#include "platform/picture_button.h"
+#include "platform/ui_seam.h"
+#include "resources/dialogs.h"
+#include "shell/commands.h"
+#include "store/password.h"
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+using testing::TempFolder;
+
+// The exit codes the shell asked the program to end with.
+struct QuitWatch {
+    explicit QuitWatch(Shell& shell) {
+        QObject::connect(&shell, &Shell::quit_requested,
+                         [this](int code) { codes.push_back(code); });
+    }
+    std::vector<int> codes;
+};
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ui_seam::start_scripting(); }
+    void TearDown() override { ui_seam::stop_scripting(); }
+
+    std::unique_ptr<Program> program() {
+        AppSettings settings;
+        settings.root = root.path();
+        return std::make_unique<Program>(settings, 0);
+    }
+
+    void save_with_password(const std::u16string& password_check) {
+        Store store;
+        store.accounts.add({.name = u"现金1", .kind = 1});
+        store.password_check = password_check;
+        // Written by hand, as an old file would be: no upgrade of a plain password.
+        testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
+    }
+
+    DevicePaths paths() const { return device_paths(root.path()); }
+
+    static std::vector<std::u16string> shown_texts() {
+        std::vector<std::u16string> texts;
+        for (const ShownMessage& shown : ui_seam::shown_messages())
+            texts.push_back(shown.message.text);
+        return texts;
+    }
+
+    TempFolder root;
+};
+
+TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    EXPECT_EQ(started->store().accounts.front().name, u"现金1");
+    EXPECT_EQ(started->shell().state().active_book, ActiveBook::main_screen);
+    const auto buttons = started->shell().window().client()->findChildren<PictureButton*>();
+    std::vector<int> ids;
+    for (const PictureButton* button : buttons) ids.push_back(button->id());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<int>{0x8804, 0x8805, 0x8806, 0x8807, 0x8905}));
+    ASSERT_NE(started->shell().window().menu_bar(), nullptr);
+    EXPECT_EQ(started->shell().window().menu_bar()->number(), 126);
+    EXPECT_EQ(started->shell().window().menu_bar()->button_texts(),
+              QStringList{QStringLiteral("关于")});
+    // No price file yet: the open failure, once for the defaults and once for the reload.
+    EXPECT_EQ(shown_texts(), (std::vector<std::u16string>{u"打开收盘价数据文件出错！",
+                                                          u"打开收盘价数据文件出错！"}));
+}
+
+TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
+    save_with_password(make_password_verifier(u"1234"));
+    const auto before = testing::read_bytes(paths().data_file);
+    int prompts = 0;
+    auto wrong_then_cancel = [&](DeviceDialog& dialog) {
+        ++prompts;
+        EXPECT_EQ(dialog.caption(), QStringLiteral("密码验证"));
+        dialog.set_text(control::kPassword, QStringLiteral("4321"));
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended()) << "a wrong password keeps the prompt open";
+        EXPECT_TRUE(dialog.text(control::kPassword).isEmpty());
+        EXPECT_EQ(dialog.focused_id(), control::kPassword);
+        dialog.press(kIdCancel);
+    };
+    ui_seam::script_dialog(wrong_then_cancel);
+    auto started = program();
+    EXPECT_FALSE(started->start()) << "cancelling ends the program";
+    EXPECT_EQ(prompts, 1);
+    ASSERT_FALSE(ui_seam::shown_messages().empty());
+    const ShownMessage& wrong = ui_seam::shown_messages().back();
+    EXPECT_EQ(wrong.message,
+              (UserMessage{u"密码错误，请确认你的输入!", u"错误", MessageIcon::error}));
+    EXPECT_EQ(testing::read_bytes(paths().data_file), before) << "nothing saved";
+}
+
+TEST_F(ProgramTest, TheRightPasswordOpensTheMainScreen) {
+    save_with_password(make_password_verifier(u"1234"));
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        dialog.type(control::kPassword, QStringLiteral("1234"));
+        dialog.press(kIdOk);
+    });
+    auto started = program();
+    EXPECT_TRUE(started->start());
+}
+
+TEST_F(ProgramTest, AnOldPlainPasswordIsAcceptedAndUpgradedAtTheNextSave) {
+    save_with_password(u"abc");
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        dialog.set_text(control::kPassword, QStringLiteral("abc"));
+        dialog.press(kIdOk);
+    });
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    QuitWatch quit(started->shell());
+    started->shell().dispatch(command::kExit);
+    EXPECT_EQ(quit.codes, std::vector<int>{0});
+    Store saved;
+    ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
+    EXPECT_TRUE(is_password_verifier(saved.password_check));
+    EXPECT_TRUE(verify_password(saved, u"abc"));
+}
+
+TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    ui_seam::clear_shown_messages();
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.caption(), QStringLiteral("设定密码"));
+        EXPECT_EQ(dialog.focused_id(), control::kNewPassword);
+        dialog.type(control::kNewPassword, QStringLiteral("123456789"));
+        EXPECT_EQ(dialog.text(control::kNewPassword), QStringLiteral("12345678")) << "at most 8";
+        dialog.type(control::kRepeatedPassword, QStringLiteral("1234"));
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended());
+        EXPECT_EQ(dialog.focused_id(), control::kNewPassword);
+        dialog.set_text(control::kRepeatedPassword, QStringLiteral("12345678"));
+        dialog.press(kIdOk);
+    });
+    started->shell().dispatch(command::kSetPassword);
+    ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
+    EXPECT_EQ(ui_seam::shown_messages()[0].message,
+              (UserMessage{u"确认密码和密码不匹配!", u"错误", MessageIcon::error}));
+    Store saved;
+    ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
+    EXPECT_TRUE(verify_password(saved, u"12345678")) << "saved as soon as the dialog closed";
+
+    ui_seam::script_dialog([](DeviceDialog& dialog) { dialog.press(kIdOk); });
+    started->shell().dispatch(command::kSetPassword);
+    ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
+    EXPECT_FALSE(has_password(saved)) << "two empty entries remove the password";
+}
+
+TEST_F(ProgramTest, CancellingTheSetPasswordDialogChangesNothing) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        dialog.type(control::kNewPassword, QStringLiteral("1"));
+        dialog.type(control::kRepeatedPassword, QStringLiteral("1"));
+        dialog.press(kIdCancel);
+    });
+    started->shell().dispatch(command::kSetPassword);
+    EXPECT_FALSE(has_password(started->store()));
+    EXPECT_FALSE(std::filesystem::exists(paths().data_file));
+}
+
+TEST_F(ProgramTest, TheCloseBoxSavesAndQuitsLikeTheExitButton) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    QuitWatch quit(started->shell());
+    EXPECT_FALSE(started->shell().window().close()) << "the window stays until the program quits";
+    EXPECT_EQ(quit.codes, std::vector<int>{0});
+    Store saved;
+    EXPECT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(saved.accounts.front().name, u"现金1");
+}
+
+TEST_F(ProgramTest, AFailedSaveKeepsTheProgramRunning) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    // A folder where the data file should be: it cannot be replaced.
+    std::filesystem::create_directories(paths().data_file / "occupied");
+    QuitWatch quit(started->shell());
+    ui_seam::clear_shown_messages();
+    started->shell().dispatch(command::kExit);
+    EXPECT_TRUE(quit.codes.empty());
+    ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
+    EXPECT_EQ(ui_seam::shown_messages()[0].message.caption, u"出错");
+}
+
+TEST_F(ProgramTest, ASecondStartOnlyRaisesTheFirst) {
+    auto first = program();
+    ASSERT_TRUE(first->start());
+    auto second = program();
+    EXPECT_FALSE(second->start());
+    EXPECT_FALSE(std::filesystem::exists(paths().data_file)) << "the second start touched nothing";
+}
+
+TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    bool shown = false;
+    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.number(), 103);
+        EXPECT_EQ(dialog.text(control::kAboutProduct), QStringLiteral("澜岫移动理财 1.01版"));
+        dialog.press(kIdOk);
+    });
+    started->shell().window().menu_bar()->choose(command::kAbout);
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace pw

@@ -1,0 +1,161 @@
+#include "shell/shell.h"
+
+#include <QPainter>
+#include <QTextBrowser>
+
+#include "platform/device_dialog.h"
+#include "platform/device_metrics.h"
+#include "platform/menu_bar.h"
+#include "platform/picture_button.h"
+#include "platform/qt_text.h"
+#include "platform/ui_seam.h"
+#include "resources/dialogs.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "shell/commands.h"
+#include "shell/password_dialogs.h"
+#include "shell/summary_lines.h"
+#include "store/data_file.h"
+
+namespace pw {
+namespace {
+
+constexpr int kMainScreenMenuBar = 126;
+
+struct Picture {
+    int id;
+    const char* artwork;
+    QRect geometry;
+};
+
+// The five picture buttons of the main screen.
+constexpr Picture kPictures[] = {
+    {command::kOpenHousehold, "household_button", {40, 50, 60, 50}},
+    {command::kOpenSecurities, "securities_button", {140, 50, 60, 50}},
+    {command::kSetPassword, "password_button", {40, 120, 60, 50}},
+    {command::kExit, "exit_button", {140, 120, 60, 50}},
+    {command::kHelp, "help_button", {140, 200, 55, 23}},
+};
+
+QColor colour_of(LineColour colour) {
+    switch (colour) {
+        case LineColour::red:
+            return Qt::red;
+        case LineColour::blue:
+            return Qt::blue;
+        case LineColour::black:
+            break;
+    }
+    return Qt::black;
+}
+
+Qt::Alignment alignment_of(LineAlignment alignment) {
+    switch (alignment) {
+        case LineAlignment::left:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case LineAlignment::centre:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case LineAlignment::right:
+            break;
+    }
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+Shell::Shell(Store& store, DevicePaths paths, ProductTexts texts)
+    : store_(store),
+      paths_(std::move(paths)),
+      texts_(std::move(texts)),
+      window_(to_qstring(strings::kWindowTitle)) {
+    window_.client()->paint = [this](QPainter& painter) { paint_summary(painter); };
+    window_.on_close = [this] { exit_program(); };
+    commands_ = {
+        {command::kSetPassword,
+         [this] { run_set_password_dialog(window_.screen(), store_, paths_.data_file); }},
+        {command::kExit, [this] { exit_program(); }},
+        {command::kHelp, [this] { open_help(); }},
+        {command::kAbout, [this] { open_about(); }},
+    };
+}
+
+void Shell::dispatch(int id) {
+    const auto found = commands_.find(id);
+    if (found != commands_.end()) found->second();
+}
+
+void Shell::clear_screen() {
+    for (QWidget* widget : screen_widgets_) delete widget;
+    screen_widgets_.clear();
+}
+
+void Shell::show_main_screen() {
+    clear_screen();
+    state_.active_book = ActiveBook::main_screen;
+    for (const Picture& picture : kPictures) {
+        auto* button = new PictureButton(window_.client(), picture.id,
+                                         QString::fromLatin1(picture.artwork), picture.geometry);
+        const int id = picture.id;
+        connect(button, &PictureButton::clicked, this, [this, id] { dispatch(id); });
+        button->show();
+        screen_widgets_.push_back(button);
+    }
+    set_menu_bar(kMainScreenMenuBar);
+    repaint();
+}
+
+void Shell::set_menu_bar(int number) {
+    window_.set_menu_bar(menu_bar_resource(number), [this](int id) { dispatch(id); });
+}
+
+void Shell::repaint() {
+    window_.client()->update();
+}
+
+void Shell::exit_program() {
+    const SaveResult saved = save_data_file(store_, paths_.data_file);
+    if (!saved.saved) {
+        // Quitting now would lose everything entered since the start: say so and stay.
+        ui_seam::show_message(window_.screen(), {u"数据文件保存失败，程序没有退出！\n" +
+                                                     to_u16(QString::fromStdString(saved.error)),
+                                                 u"出错", MessageIcon::error});
+        return;
+    }
+    window_.remove_menu_bar();
+    emit quit_requested(0);
+}
+
+void Shell::open_about() {
+    DeviceDialog dialog(window_.screen(), dialog_resource(103));
+    dialog.set_text(control::kAboutProduct, to_qstring(texts_.product_line));
+    dialog.set_text(control::kAboutMaker, to_qstring(texts_.maker_line));
+    dialog.set_text(control::kAboutContact, to_qstring(texts_.contact_line));
+    ui_seam::run_dialog(dialog);
+}
+
+void Shell::open_help() {
+    // The help page opens at its table of contents and stays until its "ok"; like the handheld's
+    // help viewer it does not block the program.
+    auto* help = new DeviceDialog(window_.screen(), {0, u"帮助", 137, 168, {}, true});
+    auto* browser = new QTextBrowser(help);
+    browser->setObjectName(QStringLiteral("help_browser"));
+    browser->setGeometry(0, kNavigationBarHeight, kScreenWidth,
+                         kScreenHeight - kNavigationBarHeight);
+    browser->setSource(QUrl(QStringLiteral("qrc:/resources/help/pursewell.html#main_contents")));
+    connect(help, &DeviceDialog::finished, help, &QObject::deleteLater);
+    help->show();
+    help->raise();
+}
+
+void Shell::paint_summary(QPainter& painter) {
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const SummaryLine& line : summary_lines(state_, texts_.main_caption)) {
+        painter.setPen(colour_of(line.colour));
+        const QRect rect(QPoint(line.rect.left, line.rect.top),
+                         QPoint(line.rect.right - 1, line.rect.bottom - 1));
+        painter.drawText(rect, static_cast<int>(alignment_of(line.alignment)) | Qt::TextSingleLine,
+                         to_qstring(line.text));
+    }
+}
+
+}  // namespace pw

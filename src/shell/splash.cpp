@@ -1,0 +1,41 @@
+#include "shell/splash.h"
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+
+namespace pw {
+
+QWidget* create_splash(QWidget* client_area) {
+    constexpr int kWidth = 174, kHeight = 108;
+    auto* splash = new QLabel(client_area);
+    splash->setObjectName(QStringLiteral("splash121"));
+    // Centred on the client area; a negative offset becomes 0.
+    const int x = std::max(0, (client_area->width() - kWidth) / 2);
+    const int y = std::max(0, (client_area->height() - kHeight) / 2);
+    splash->setGeometry(x, y, kWidth, kHeight);
+    const qreal ratio = splash->devicePixelRatioF();
+    QPixmap picture(QSize(kWidth, kHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QSvgRenderer(QStringLiteral(":/resources/artwork/splash.svg"))
+        .render(&painter, QRectF(0, 0, kWidth, kHeight));
+    painter.end();
+    splash->setPixmap(picture);
+    splash->show();
+    return splash;
+}
+
+void show_splash(QWidget* client_area, int milliseconds) {
+    QWidget* splash = create_splash(client_area);
+    // Timer 1 of the handheld: the splash closes itself.
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+    delete splash;
+}
+
+}  // namespace pw
