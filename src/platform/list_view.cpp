@@ -1,0 +1,156 @@
+#include "platform/list_view.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace pw {
+
+ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of, IconOf icon_of)
+    : QAbstractTableModel(parent),
+      columns_(std::move(columns)),
+      text_of_(std::move(text_of)),
+      icon_of_(std::move(icon_of)) {}
+
+void ListModel::set_rows(std::vector<const void*> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void ListModel::sort_rows(const std::function<bool(const void*, const void*)>& less) {
+    emit layoutAboutToBeChanged();
+    std::stable_sort(rows_.begin(), rows_.end(), less);
+    emit layoutChanged();
+}
+
+const void* ListModel::record(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)] : nullptr;
+}
+
+int ListModel::row_of(const void* record) const {
+    const auto found = std::find(rows_.begin(), rows_.end(), record);
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const void* row_record = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return text_of_(row_record, index.column());
+        case Qt::DecorationRole:
+            if (index.column() == 0 && icon_of_) return icon_of_(row_record);
+            return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(columns_[static_cast<size_t>(index.column())].alignment | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size())) return {};
+    if (role == Qt::DisplayRole) return columns_[static_cast<size_t>(section)].header;
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(columns_[static_cast<size_t>(section)].alignment | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation, bool hold_enabled)
+    : QTableView(parent),
+      id_(id),
+      model_(model),
+      one_click_activation_(one_click_activation),
+      hold_enabled_(hold_enabled) {
+    setObjectName(QStringLiteral("list0x%1").arg(id, 0, 16));
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setIconSize(QSize(16, 16));
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setSectionsMovable(true);  // header drag-and-drop
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    for (size_t column = 0; column < model->columns().size(); ++column) {
+        setColumnWidth(static_cast<int>(column), model->columns()[column].width);
+    }
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (notifications.column_clicked) notifications.column_clicked(column);
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && notifications.item_changed) notifications.item_changed(current.row());
+            });
+    hold_timer_.setSingleShot(true);
+    hold_timer_.setInterval(kHoldMilliseconds);
+    connect(&hold_timer_, &QTimer::timeout, this, [this] { row_held(pressed_row_, pressed_at_); });
+}
+
+void ListView::select_row(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(model_->index(row, 0));
+}
+
+int ListView::selected_row() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ListView::tap_row(int row) {
+    select_row(row);
+    hold_timer_.stop();
+    if (one_click_activation_ && notifications.activated) notifications.activated(row);
+}
+
+void ListView::hold_row(int row) {
+    select_row(row);
+    row_held(row, visualRect(model_->index(row, 0)).center());
+}
+
+void ListView::row_held(int row, QPoint where) {
+    hold_timer_.stop();
+    if (row >= 0 && notifications.held) notifications.held(row, viewport()->mapTo(window(), where));
+}
+
+void ListView::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    const int row = indexAt(event->position().toPoint()).row();
+    pressed_row_ = row;
+    pressed_at_ = event->position().toPoint();
+    if (!hold_enabled_ || row < 0) return;
+    // A desktop's right button holds at once.
+    if (event->button() == Qt::RightButton) {
+        row_held(row, pressed_at_);
+    } else if (event->button() == Qt::LeftButton) {
+        hold_timer_.start();
+    }
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    hold_timer_.stop();
+    const int row = indexAt(event->position().toPoint()).row();
+    if (one_click_activation_ && row >= 0 && row == pressed_row_ && notifications.activated) {
+        notifications.activated(row);
+    }
+}
+
+}  // namespace pw

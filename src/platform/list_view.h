@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QPoint>
+#include <QTableView>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+namespace pw {
+
+struct ListColumn {
+    QString header;
+    int width = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+// The rows of a report-view list: each row refers to a record; texts and icons are asked for
+// when the view needs them, so a list of 65,535 records costs one pointer a row.
+class ListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using TextOf = std::function<QString(const void* record, int column)>;
+    using IconOf = std::function<QIcon(const void* record)>;
+
+    ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of, IconOf icon_of = {});
+
+    void set_rows(std::vector<const void*> rows);
+    // Stable sort by a comparison of two records (the lists' own comparisons).
+    void sort_rows(const std::function<bool(const void*, const void*)>& less);
+    const void* record(int row) const;
+    int row_of(const void* record) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    const std::vector<ListColumn>& columns() const { return columns_; }
+
+private:
+    std::vector<ListColumn> columns_;
+    TextOf text_of_;
+    IconOf icon_of_;
+    std::vector<const void*> rows_;
+};
+
+// What a list reports to its screen.
+struct ListNotifications {
+    std::function<void(int row)> item_changed;    // the selection moved to this row
+    std::function<void(int row)> activated;       // one tap on a row
+    std::function<void(int column)> column_clicked;
+    std::function<void(int row, QPoint where)> held;  // held 1,000 ms, or the right button
+};
+
+// A report-view list: single selection, full-row select, selection always shown. Lists with the
+// held-item behaviour start timer 1000 on a press inside a row; when it fires the row is held.
+class ListView : public QTableView {
+    Q_OBJECT
+
+public:
+    // The handheld's held-item timer (id 1000).
+    static constexpr int kHoldMilliseconds = 1000;
+
+    ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation, bool hold_enabled);
+
+    int id() const { return id_; }
+    ListModel* list_model() const { return model_; }
+    ListNotifications notifications;
+
+    void select_row(int row);
+    int selected_row() const;
+    // What the stylus does, for tests and the screens: a tap, a press held for the hold time.
+    void tap_row(int row);
+    void hold_row(int row);
+    bool hold_pending() const { return hold_timer_.isActive(); }
+    void stop_hold_timer() { hold_timer_.stop(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void row_held(int row, QPoint where);
+
+    int id_;
+    ListModel* model_;
+    bool one_click_activation_;
+    bool hold_enabled_;
+    QTimer hold_timer_;
+    int pressed_row_ = -1;
+    QPoint pressed_at_;
+};
+
+}  // namespace pw

@@ -1,0 +1,104 @@
+#include "platform/list_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QTest>
+
+namespace pw {
+namespace {
+
+struct Row {
+    QString name;
+    double amount;
+};
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rows = {{QStringLiteral("现金1"), 10.9}, {QStringLiteral("工资卡"), 10.2}, {QStringLiteral("信用卡"), 10.2}};
+        model = new ListModel(
+            &owner, {{QStringLiteral("名称"), 100}, {QStringLiteral("余额"), 80, Qt::AlignRight}},
+            [](const void* record, int column) {
+                const auto* row = static_cast<const Row*>(record);
+                return column == 0 ? row->name : QString::number(row->amount, 'f', 2);
+            });
+        std::vector<const void*> pointers;
+        for (const Row& row : rows) pointers.push_back(&row);
+        model->set_rows(pointers);
+        view = new ListView(&owner, 0x8805, model, true, true);
+        view->setGeometry(0, 0, 240, 200);
+        owner.resize(240, 200);
+        owner.show();
+        view->notifications.activated = [this](int row) { events.push_back("activated " + std::to_string(row)); };
+        view->notifications.held = [this](int row, QPoint) { events.push_back("held " + std::to_string(row)); };
+        view->notifications.item_changed = [this](int row) { events.push_back("changed " + std::to_string(row)); };
+        view->notifications.column_clicked = [this](int column) { events.push_back("column " + std::to_string(column)); };
+    }
+
+    QPoint centre_of(int row) const { return view->visualRect(model->index(row, 0)).center(); }
+
+    QWidget owner;
+    std::vector<Row> rows;
+    ListModel* model = nullptr;
+    ListView* view = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(ListViewTest, TheModelPassesQtsConsistencyChecks) {
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->data(model->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("10.20"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("余额"));
+    EXPECT_FALSE(model->data(model->index(5, 0), Qt::DisplayRole).isValid());
+    EXPECT_EQ(model->record(3), nullptr);
+    model->set_rows({});
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+TEST_F(ListViewTest, SortsStablyByTheGivenComparison) {
+    model->sort_rows([](const void* a, const void* b) {
+        return static_cast<const Row*>(a)->amount < static_cast<const Row*>(b)->amount;
+    });
+    EXPECT_EQ(model->record(0), &rows[1]) << "equal amounts keep their order";
+    EXPECT_EQ(model->record(1), &rows[2]);
+    EXPECT_EQ(model->record(2), &rows[0]);
+    EXPECT_EQ(model->row_of(&rows[0]), 2);
+}
+
+TEST_F(ListViewTest, AShortTapActivatesTheRow) {
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre_of(1));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 1", "activated 1"}));
+    EXPECT_FALSE(view->hold_pending());
+}
+
+TEST_F(ListViewTest, APressHeldForASecondHoldsTheRow) {
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre_of(2));
+    EXPECT_TRUE(view->hold_pending());
+    QTest::qWait(ListView::kHoldMilliseconds + 200);
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 2", "held 2"}));
+    // The activation that ends the hold is reported; the screen ignores it by the held flag.
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre_of(2));
+    EXPECT_EQ(events.back(), "activated 2");
+}
+
+TEST_F(ListViewTest, TheRightButtonHoldsAtOnce) {
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, centre_of(0));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed 0", "held 0"}));
+}
+
+TEST_F(ListViewTest, APressOutsideTheRowsStartsNoHold) {
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(100, 190));
+    EXPECT_FALSE(view->hold_pending());
+}
+
+TEST_F(ListViewTest, HeaderClicksReportTheColumn) {
+    QHeaderView* header = view->horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(events, std::vector<std::string>{"column 1"});
+}
+
+}  // namespace
+}  // namespace pw
