@@ -6,7 +6,8 @@
 
 namespace pw {
 
-ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of, IconOf icon_of)
+ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of,
+                     IconOf icon_of)
     : QAbstractTableModel(parent),
       columns_(std::move(columns)),
       text_of_(std::move(text_of)),
@@ -25,7 +26,8 @@ void ListModel::sort_rows(const std::function<bool(const void*, const void*)>& l
 }
 
 const void* ListModel::record(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)] : nullptr;
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)]
+                                                            : nullptr;
 }
 
 int ListModel::row_of(const void* record) const {
@@ -51,22 +53,27 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             if (index.column() == 0 && icon_of_) return icon_of_(row_record);
             return {};
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(columns_[static_cast<size_t>(index.column())].alignment | Qt::AlignVCenter);
+            return QVariant::fromValue(columns_[static_cast<size_t>(index.column())].alignment |
+                                       Qt::AlignVCenter);
         default:
             return {};
     }
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size())) return {};
+    if (orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(columns_.size()))
+        return {};
     if (role == Qt::DisplayRole) return columns_[static_cast<size_t>(section)].header;
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(columns_[static_cast<size_t>(section)].alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(columns_[static_cast<size_t>(section)].alignment |
+                                   Qt::AlignVCenter);
     }
     return {};
 }
 
-ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation, bool hold_enabled)
+ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation,
+                   bool hold_enabled)
     : QTableView(parent),
       id_(id),
       model_(model),
@@ -93,7 +100,8 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
     });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && notifications.item_changed) notifications.item_changed(current.row());
+                if (current.isValid() && notifications.item_changed)
+                    notifications.item_changed(current.row());
             });
     hold_timer_.setSingleShot(true);
     hold_timer_.setInterval(kHoldMilliseconds);

@@ -21,11 +21,12 @@ struct ListColumn {
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     using TextOf = std::function<QString(const void* record, int column)>;
     using IconOf = std::function<QIcon(const void* record)>;
 
-    ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of, IconOf icon_of = {});
+    ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of,
+              IconOf icon_of = {});
 
     void set_rows(std::vector<const void*> rows);
     // Stable sort by a comparison of two records (the lists' own comparisons).
@@ -40,7 +41,7 @@ public:
 
     const std::vector<ListColumn>& columns() const { return columns_; }
 
-private:
+  private:
     std::vector<ListColumn> columns_;
     TextOf text_of_;
     IconOf icon_of_;
@@ -49,8 +50,8 @@ private:
 
 // What a list reports to its screen.
 struct ListNotifications {
-    std::function<void(int row)> item_changed;    // the selection moved to this row
-    std::function<void(int row)> activated;       // one tap on a row
+    std::function<void(int row)> item_changed;  // the selection moved to this row
+    std::function<void(int row)> activated;     // one tap on a row
     std::function<void(int column)> column_clicked;
     std::function<void(int row, QPoint where)> held;  // held 1,000 ms, or the right button
 };
@@ -60,11 +61,12 @@ struct ListNotifications {
 class ListView : public QTableView {
     Q_OBJECT
 
-public:
+  public:
     // The handheld's held-item timer (id 1000).
     static constexpr int kHoldMilliseconds = 1000;
 
-    ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation, bool hold_enabled);
+    ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation,
+             bool hold_enabled);
 
     int id() const { return id_; }
     ListModel* list_model() const { return model_; }
@@ -78,11 +80,11 @@ public:
     bool hold_pending() const { return hold_timer_.isActive(); }
     void stop_hold_timer() { hold_timer_.stop(); }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void row_held(int row, QPoint where);
 
     int id_;

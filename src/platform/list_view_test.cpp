@@ -15,9 +15,11 @@ struct Row {
 };
 
 class ListViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        rows = {{QStringLiteral("现金1"), 10.9}, {QStringLiteral("工资卡"), 10.2}, {QStringLiteral("信用卡"), 10.2}};
+        rows = {{QStringLiteral("现金1"), 10.9},
+                {QStringLiteral("工资卡"), 10.2},
+                {QStringLiteral("信用卡"), 10.2}};
         model = new ListModel(
             &owner, {{QStringLiteral("名称"), 100}, {QStringLiteral("余额"), 80, Qt::AlignRight}},
             [](const void* record, int column) {
@@ -31,10 +33,18 @@ protected:
         view->setGeometry(0, 0, 240, 200);
         owner.resize(240, 200);
         owner.show();
-        view->notifications.activated = [this](int row) { events.push_back("activated " + std::to_string(row)); };
-        view->notifications.held = [this](int row, QPoint) { events.push_back("held " + std::to_string(row)); };
-        view->notifications.item_changed = [this](int row) { events.push_back("changed " + std::to_string(row)); };
-        view->notifications.column_clicked = [this](int column) { events.push_back("column " + std::to_string(column)); };
+        view->notifications.activated = [this](int row) {
+            events.push_back("activated " + std::to_string(row));
+        };
+        view->notifications.held = [this](int row, QPoint) {
+            events.push_back("held " + std::to_string(row));
+        };
+        view->notifications.item_changed = [this](int row) {
+            events.push_back("changed " + std::to_string(row));
+        };
+        view->notifications.column_clicked = [this](int column) {
+            events.push_back("column " + std::to_string(column));
+        };
     }
 
     QPoint centre_of(int row) const { return view->visualRect(model->index(row, 0)).center(); }
@@ -50,7 +60,8 @@ TEST_F(ListViewTest, TheModelPassesQtsConsistencyChecks) {
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->data(model->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("10.20"));
-    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("余额"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("余额"));
     EXPECT_FALSE(model->data(model->index(5, 0), Qt::DisplayRole).isValid());
     EXPECT_EQ(model->record(3), nullptr);
     model->set_rows({});

@@ -11,5 +11,20 @@ inline constexpr int kHelp = 0x8905;
 
 // Menu commands of the shell.
 inline constexpr int kAbout = 40003;
+inline constexpr int kBackToMainScreen = 40156;
+
+// Generic commands: the screen that is shown decides what they act on.
+inline constexpr int kAcknowledgeButton = 0x8800;
+inline constexpr int kNewButton = 0x8801;
+inline constexpr int kEditButton = 0x8802;
+inline constexpr int kDeleteButton = 0x8803;
+inline constexpr int kNew = 40175;
+inline constexpr int kEditRecord = 40133;
+inline constexpr int kDeleteRecord = 40134;
+
+// The "范围" items: today, this month, all.
+inline constexpr int kRangeToday = 40083;
+inline constexpr int kRangeThisMonth = 40084;
+inline constexpr int kRangeAll = 40085;
 
 }  // namespace pw::command

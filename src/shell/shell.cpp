@@ -76,12 +76,57 @@ Shell::Shell(Store& store, DevicePaths paths, ProductTexts texts)
         {command::kExit, [this] { exit_program(); }},
         {command::kHelp, [this] { open_help(); }},
         {command::kAbout, [this] { open_about(); }},
+        {command::kBackToMainScreen, [this] { back_to_main_screen(); }},
+        {command::kNewButton, [this] { route_generic(&ScreenCommands::new_item); }},
+        {command::kNew, [this] { route_generic(&ScreenCommands::new_item); }},
+        {command::kEditButton, [this] { route_generic(&ScreenCommands::edit_item); }},
+        {command::kEditRecord, [this] { route_generic(&ScreenCommands::edit_item); }},
+        {command::kDeleteButton, [this] { route_generic(&ScreenCommands::delete_item); }},
+        {command::kDeleteRecord, [this] { route_generic(&ScreenCommands::delete_item); }},
+        {command::kAcknowledgeButton, [this] { route_generic(&ScreenCommands::acknowledge); }},
+        {command::kRangeToday, [this] { choose_range(command::kRangeToday, ListRange::today); }},
+        {command::kRangeThisMonth,
+         [this] { choose_range(command::kRangeThisMonth, ListRange::this_month); }},
+        {command::kRangeAll, [this] { choose_range(command::kRangeAll, ListRange::all); }},
     };
 }
 
 void Shell::dispatch(int id) {
     const auto found = commands_.find(id);
     if (found != commands_.end()) found->second();
+}
+
+void Shell::add_to_screen(QWidget* widget) {
+    screen_widgets_.push_back(widget);
+}
+
+void Shell::set_screen_commands(ScreenKind kind, ScreenCommands commands) {
+    screen_commands_[kind] = std::move(commands);
+}
+
+void Shell::route_generic(std::function<void()> ScreenCommands::*command) {
+    const auto found = screen_commands_.find(state_.screen_kind);
+    if (found == screen_commands_.end()) return;
+    const std::function<void()>& handler = found->second.*command;
+    if (handler) handler();
+}
+
+void Shell::choose_range(int chosen, ListRange range) {
+    if (MenuBar* bar = window_.menu_bar()) {
+        for (const int item :
+             {command::kRangeToday, command::kRangeThisMonth, command::kRangeAll}) {
+            bar->set_checked(item, item == chosen);
+        }
+    }
+    state_.list_range = range;
+    route_generic(&ScreenCommands::refresh);
+}
+
+void Shell::back_to_main_screen() {
+    state_.active_book = ActiveBook::main_screen;
+    repaint();
+    window_.remove_menu_bar();
+    show_main_screen();
 }
 
 void Shell::clear_screen() {

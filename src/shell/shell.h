@@ -16,6 +16,16 @@ class QPainter;
 
 namespace pw {
 
+// What a screen does with the generic commands and with a change of range; the screen that is
+// built registers its own under its ScreenKind.
+struct ScreenCommands {
+    std::function<void()> new_item;
+    std::function<void()> edit_item;
+    std::function<void()> delete_item;
+    std::function<void()> acknowledge;
+    std::function<void()> refresh;
+};
+
 // The main window's logic: the screens, the command table, the painted summary and the way out.
 class Shell : public QObject {
     Q_OBJECT
@@ -32,6 +42,9 @@ class Shell : public QObject {
 
     void show_main_screen();
     void clear_screen();
+    // A child window of the current screen: it goes when the screen is cleared.
+    void add_to_screen(QWidget* widget);
+    void set_screen_commands(ScreenKind kind, ScreenCommands commands);
     void set_menu_bar(int number);
     void repaint();
 
@@ -41,6 +54,9 @@ class Shell : public QObject {
 
   private:
     void exit_program();
+    void route_generic(std::function<void()> ScreenCommands::*command);
+    void choose_range(int command, ListRange range);
+    void back_to_main_screen();
     void open_about();
     void open_help();
     void paint_summary(QPainter& painter);
@@ -52,6 +68,7 @@ class Shell : public QObject {
     DeviceWindow window_;
     std::unordered_map<int, std::function<void()>> commands_;
     std::vector<QWidget*> screen_widgets_;
+    std::unordered_map<ScreenKind, ScreenCommands> screen_commands_;
 };
 
 }  // namespace pw
