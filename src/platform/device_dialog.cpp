@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QToolButton>
 
 #include "platform/device_metrics.h"
+#include "platform/input_panel.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
 
@@ -29,15 +31,96 @@ QPixmap render_artwork(const QString& name, QSize size) {
 
 }  // namespace
 
+namespace {
+
+// The body between the navigation bar and the bottom bar, less the input panel when it is on.
+int visible_body_height(bool panel_on) {
+    const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
+    return panel_on ? body - kInputPanelHeight : body;
+}
+
+}  // namespace
+
 DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_template)
-    : QWidget(device_screen), number_(dialog_template.number) {
+    : QWidget(device_screen),
+      number_(dialog_template.number),
+      lowers_input_panel_(dialog_template.lowers_input_panel),
+      scrolls_with_input_panel_(dialog_template.scrolls_with_input_panel),
+      content_height_(dialog_units_to_pixels(dialog_template.height)) {
     setObjectName(QStringLiteral("dialog%1").arg(number_));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("pw--DeviceDialog { background: white; }"));
     setGeometry(0, 0, kScreenWidth, kScreenHeight);
     build_navigation_bar(to_qstring(dialog_template.caption));
+    body_ = new QWidget(this);
+    content_ = new QWidget(body_);
     for (const ControlTemplate& control : dialog_template.controls) build_control(control);
+    make_bottom_bar(this);
+    scroll_bar_ = new QScrollBar(Qt::Vertical, body_);
+    scroll_bar_->hide();
+    connect(scroll_bar_, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderSingleStepSub ||
+            action == QAbstractSlider::SliderPageStepSub) {
+            scroll_line_up();
+        } else if (action == QAbstractSlider::SliderSingleStepAdd ||
+                   action == QAbstractSlider::SliderPageStepAdd) {
+            scroll_line_down();
+        }
+        // Dragging the thumb does nothing: the bar always shows the position.
+        scroll_bar_->setSliderPosition(scroll_.position);
+    });
+    if (InputPanel* panel = InputPanel::instance()) {
+        connect(panel, &InputPanel::changed, this, &DeviceDialog::panel_changed);
+    }
+    scroll_ = panel_scroll_for(content_height_, visible_body_height(input_panel_on()));
+    place_content();
     hide();
+}
+
+void DeviceDialog::open_input_panel() {
+    if (lowers_input_panel_) {
+        hide_input_panel();
+    } else if (takes_typed_input_) {
+        raised_input_panel_ = true;
+        show_input_panel();
+    }
+    // Tall dialogs apply the panel's state once at the end of their start-up.
+    panel_changed(input_panel_on());
+}
+
+void DeviceDialog::panel_changed(bool on) {
+    if (!scrolls_with_input_panel_) return;
+    scroll_ = panel_scroll_for(content_height_, visible_body_height(on));
+    scroll_bar_->setVisible(on);
+    place_content();
+}
+
+void DeviceDialog::place_content() {
+    const int visible = visible_body_height(input_panel_on());
+    body_->setGeometry(0, kNavigationBarHeight, kScreenWidth, visible);
+    content_->setGeometry(0, -scroll_.offset(), kScreenWidth, std::max(content_height_, visible));
+    scroll_bar_->setGeometry(kScreenWidth - 12, 0, 12, visible);
+    scroll_bar_->setRange(0, scroll_.maximum);
+    scroll_bar_->setValue(scroll_.position);
+    scroll_bar_->raise();
+}
+
+bool DeviceDialog::scroll_bar_shown() const {
+    return !scroll_bar_->isHidden();
+}
+
+void DeviceDialog::scroll_line_up() {
+    if (scroll_up(scroll_)) place_content();
+}
+
+void DeviceDialog::scroll_line_down() {
+    if (scroll_down(scroll_)) place_content();
+}
+
+void DeviceDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The panel stays above whatever opens while it is on.
+    if (InputPanel* panel = InputPanel::instance(); panel && panel->is_on()) panel->raise();
 }
 
 void DeviceDialog::build_navigation_bar(const QString& caption) {
@@ -60,21 +143,21 @@ void DeviceDialog::build_navigation_bar(const QString& caption) {
 }
 
 void DeviceDialog::build_control(const ControlTemplate& t) {
-    const QRect rect(dialog_units_to_pixels(t.x),
-                     kNavigationBarHeight + dialog_units_to_pixels(t.y),
+    const QRect rect(dialog_units_to_pixels(t.x), dialog_units_to_pixels(t.y),
                      dialog_units_to_pixels(t.width), dialog_units_to_pixels(t.height));
     const QString text = to_qstring(t.text);
     QWidget* widget = nullptr;
     switch (t.kind) {
         case ControlKind::label: {
-            auto* label = new QLabel(text, this);
+            auto* label = new QLabel(text, content_);
             label->setWordWrap(true);
             if (t.style & control_style::centred) label->setAlignment(Qt::AlignCenter);
             widget = label;
             break;
         }
         case ControlKind::edit: {
-            auto* edit = new QLineEdit(text, this);
+            auto* edit = new QLineEdit(text, content_);
+            takes_typed_input_ = true;
             if (t.max_length > 0) edit->setMaxLength(t.max_length);
             if (t.style & control_style::password) edit->setEchoMode(QLineEdit::Password);
             if (t.style & control_style::read_only) edit->setReadOnly(true);
@@ -88,14 +171,14 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
             break;
         }
         case ControlKind::button: {
-            auto* button = new QPushButton(text, this);
+            auto* button = new QPushButton(text, content_);
             const int id = t.id;
             connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
             widget = button;
             break;
         }
         case ControlKind::icon: {
-            auto* icon = new QLabel(this);
+            auto* icon = new QLabel(content_);
             icon->setPixmap(render_artwork(text, rect.size()));
             widget = icon;
             break;
@@ -190,6 +273,7 @@ void DeviceDialog::end(int result) {
     ended_ = true;
     result_ = result;
     if (destroy_handler_) destroy_handler_();
+    if (raised_input_panel_) hide_input_panel();
     hide();
     emit finished(result);
 }

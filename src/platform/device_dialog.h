@@ -6,8 +6,10 @@
 #include <map>
 
 #include "platform/dialog_template.h"
+#include "platform/panel_scrolling.h"
 
 class QLabel;
+class QScrollBar;
 
 namespace pw {
 
@@ -47,14 +49,36 @@ class DeviceDialog : public QWidget {
     bool ended() const { return ended_; }
     int result() const { return result_; }
 
+    // Raises or lowers the input panel as the dialog's kind wants; called when it opens.
+    void open_input_panel();
+    // The input-panel scrolling of a tall dialog: where it stands, and the scroll bar's steps.
+    const PanelScroll& panel_scroll() const { return scroll_; }
+    bool scroll_bar_shown() const;
+    void scroll_line_up();
+    void scroll_line_down();
+
   signals:
     void finished(int result);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void build_navigation_bar(const QString& caption);
     void build_control(const ControlTemplate& control);
+    void panel_changed(bool on);
+    void place_content();
 
     int number_;
+    bool takes_typed_input_ = false;
+    bool lowers_input_panel_;
+    bool scrolls_with_input_panel_;
+    bool raised_input_panel_ = false;
+    int content_height_;
+    QWidget* body_ = nullptr;     // the visible part under the navigation bar
+    QWidget* content_ = nullptr;  // the controls, moved up while scrolled
+    QScrollBar* scroll_bar_ = nullptr;
+    PanelScroll scroll_;
     QLabel* caption_label_ = nullptr;
     std::map<int, QWidget*> controls_;
     std::map<int, std::function<void()>> click_handlers_;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/device_metrics.h"
+#include "platform/input_panel.h"
 #include "platform/menu_bar.h"
 
 namespace pw {
@@ -36,12 +37,15 @@ DeviceWindow::DeviceWindow(const QString& title) {
     client_ = new ClientArea(screen_);
     client_->setGeometry(0, kNavigationBarHeight, kScreenWidth,
                          kScreenHeight - kNavigationBarHeight);
+    input_panel_ = new InputPanel(screen_);
+    bottom_bar_ = make_bottom_bar(screen_);
 }
 
 void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command) {
     remove_menu_bar();
-    menu_bar_ = new MenuBar(client_, bar, std::move(on_command));
-    menu_bar_->setGeometry(0, client_->height() - kMenuBarHeight, kScreenWidth, kMenuBarHeight);
+    // The bar's buttons stand left of the keyboard button.
+    menu_bar_ = new MenuBar(bottom_bar_, bar, std::move(on_command));
+    menu_bar_->setGeometry(0, 0, kScreenWidth - 30, kMenuBarHeight);
     menu_bar_->show();
 }
 

@@ -11,6 +11,7 @@ class QPainter;
 
 namespace pw {
 
+class InputPanel;
 class MenuBar;
 
 // The client area under the navigation bar: screens put their child windows here, and the
@@ -38,6 +39,7 @@ class DeviceWindow : public QWidget {
     QWidget* screen() const { return screen_; }
     ClientArea* client() const { return client_; }
     MenuBar* menu_bar() const { return menu_bar_; }
+    InputPanel* input_panel() const { return input_panel_; }
 
     void set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command);
     void remove_menu_bar();
@@ -50,6 +52,8 @@ class DeviceWindow : public QWidget {
   private:
     QWidget* screen_;
     ClientArea* client_;
+    QWidget* bottom_bar_;
+    InputPanel* input_panel_;
     MenuBar* menu_bar_ = nullptr;
 };
 

@@ -42,7 +42,8 @@ struct DialogTemplate {
     std::u16string caption;
     int width = 0, height = 0;  // dialog units
     std::vector<ControlTemplate> controls;
-    bool lowers_input_panel = false;  // read-only views
+    bool lowers_input_panel = false;        // read-only views
+    bool scrolls_with_input_panel = false;  // taller than what the panel leaves free
 };
 
 // Dialog units to device pixels: the "宋体" 10 metrics of the handheld, 7/4 px per unit.

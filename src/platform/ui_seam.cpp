@@ -55,6 +55,7 @@ MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageBu
 int run_dialog(DeviceDialog& dialog) {
     dialog.show();
     dialog.raise();
+    dialog.open_input_panel();
     Scripts& s = scripts();
     if (s.active) {
         if (!s.dialogs.empty()) {

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "platform/input_panel.h"
 #include "platform/ui_seam.h"
 #include "shell/password_dialogs.h"
 #include "shell/splash.h"
@@ -18,6 +19,7 @@ bool Program::start() {
     if (!instance_.claim()) return false;
     shell_ = std::make_unique<Shell>(store_, paths_, ProductTexts{});
     DeviceWindow& window = shell_->window();
+    window.input_panel()->set_enabled(settings_.input_panel);
     QObject::connect(&instance_, &SingleInstance::raise_requested, &window, [&window] {
         window.showNormal();
         window.raise();

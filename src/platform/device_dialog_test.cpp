@@ -1,0 +1,122 @@
+#include "platform/device_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "platform/device_window.h"
+#include "platform/input_panel.h"
+#include "platform/ui_seam.h"
+
+namespace pw {
+namespace {
+
+using namespace control_style;
+
+// A dialog of 170 dialog units (297 dots), taller than the 188 dots the panel leaves free.
+DialogTemplate tall_dialog(bool scrolls) {
+    return {436,
+            u"交易费率设置",
+            135,
+            170,
+            {{1078, ControlKind::edit, u"", 70, 32, 40, 12, numeric_filter, 0},
+             {1079, ControlKind::edit, u"", 70, 51, 40, 12, digits_only, 4},
+             {1, ControlKind::button, u"确定", 64, 144, 30, 12}},
+            false,
+            scrolls};
+}
+
+class DeviceDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ui_seam::start_scripting(); }
+    void TearDown() override { ui_seam::stop_scripting(); }
+    DeviceWindow window{QStringLiteral("test")};
+};
+
+TEST_F(DeviceDialogTest, KeyFiltersLetOnlyTheirCharactersThrough) {
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    dialog.type(1078, QStringLiteral("-1a2.5,x"));
+    EXPECT_EQ(dialog.text(1078), QStringLiteral("-12.5")) << "backspace, '-', '.' and digits";
+    dialog.type(1079, QStringLiteral("1-2.3456"));
+    EXPECT_EQ(dialog.text(1079), QStringLiteral("1234")) << "digits only, at most 4";
+    dialog.set_text(1078, QStringLiteral("abc"));
+    EXPECT_EQ(dialog.text(1078), QStringLiteral("abc")) << "texts set by code are not filtered";
+}
+
+TEST_F(DeviceDialogTest, DialogsWithEditsRaiseThePanelAndLowerItWhenTheyEnd) {
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        EXPECT_TRUE(input_panel_on());
+        dialog.press(kIdOk);
+    });
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    EXPECT_EQ(ui_seam::run_dialog(dialog), kIdOk);
+    EXPECT_FALSE(input_panel_on());
+}
+
+TEST_F(DeviceDialogTest, ReadOnlyViewsLowerThePanel) {
+    show_input_panel();
+    DialogTemplate view{103, u"关于", 137, 168, {}, true};
+    DeviceDialog dialog(window.screen(), view);
+    ui_seam::script_dialog([](DeviceDialog& d) {
+        EXPECT_FALSE(input_panel_on());
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
+    DeviceDialog dialog(window.screen(), tall_dialog(true));
+    ui_seam::script_dialog([](DeviceDialog& d) {
+        // Raised at the start: 297 dots in 188 visible.
+        EXPECT_TRUE(d.scroll_bar_shown());
+        EXPECT_EQ(d.panel_scroll().maximum, 5);
+        EXPECT_EQ(d.panel_scroll().position, 0);
+        for (int step = 0; step < 7; ++step) d.scroll_line_down();
+        EXPECT_EQ(d.panel_scroll().position, 5) << "stops at the maximum";
+        d.scroll_line_up();
+        EXPECT_EQ(d.panel_scroll().position, 4);
+        EXPECT_EQ(d.control(1)->mapTo(&d, QPoint(0, 0)).y(), 26 + 252 - 80)
+            << "moved up by 80 dots";
+        // The panel goes down: no bar, back at the top, one step of range left.
+        hide_input_panel();
+        EXPECT_FALSE(d.scroll_bar_shown());
+        EXPECT_EQ(d.panel_scroll().position, 0);
+        EXPECT_EQ(d.panel_scroll().maximum, 1);
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, OtherDialogsNeverScroll) {
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    ui_seam::script_dialog([](DeviceDialog& d) {
+        EXPECT_FALSE(d.scroll_bar_shown());
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, ThePanelCanBeTurnedOff) {
+    window.input_panel()->set_enabled(false);
+    show_input_panel();
+    EXPECT_FALSE(input_panel_on());
+}
+
+TEST_F(DeviceDialogTest, TheNavigationOkConfirmsAndTheDialogEndsOnce) {
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    int confirmations = 0;
+    dialog.on_click(kIdOk, [&] {
+        ++confirmations;
+        dialog.end(kIdOk);
+    });
+    ui_seam::script_dialog([](DeviceDialog& d) {
+        // The title bar's "ok", then the button once more after the dialog ended.
+        d.findChild<QToolButton*>(QStringLiteral("navigation_ok"))->click();
+        d.press(kIdOk);
+    });
+    EXPECT_EQ(ui_seam::run_dialog(dialog), kIdOk);
+    EXPECT_EQ(confirmations, 1);
+}
+
+}  // namespace
+}  // namespace pw
