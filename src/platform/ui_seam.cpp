@@ -1,6 +1,8 @@
 #include "platform/ui_seam.h"
 
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <deque>
 
@@ -14,7 +16,10 @@ struct Scripts {
     bool active = false;
     std::deque<DialogScript> dialogs;
     std::deque<MessageAnswer> answers;
+    std::deque<int> popup_choices;
+    std::deque<std::optional<std::filesystem::path>> file_choices;
     std::vector<ShownMessage> shown;
+    std::vector<int> popups;
 };
 
 Scripts& scripts() {
@@ -72,6 +77,43 @@ int run_dialog(DeviceDialog& dialog) {
     if (!dialog.ended()) loop.exec();
     return dialog.result();
 }
+
+int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where) {
+    Scripts& s = scripts();
+    if (s.active) {
+        s.popups.push_back(popup.number);
+        if (s.popup_choices.empty()) return 0;
+        const int command = s.popup_choices.front();
+        s.popup_choices.pop_front();
+        return command;
+    }
+    QMenu menu(owner);
+    for (const MenuItemTemplate& item : popup.items) {
+        menu.addAction(to_qstring(item.text))->setData(item.command);
+    }
+    const QAction* chosen = menu.exec(owner->mapToGlobal(where));
+    return chosen ? chosen->data().toInt() : 0;
+}
+
+std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const QString& caption,
+                                                         const QString& filter) {
+    Scripts& s = scripts();
+    if (s.active) {
+        if (s.file_choices.empty()) return std::nullopt;
+        auto file = s.file_choices.front();
+        s.file_choices.pop_front();
+        return file;
+    }
+    const QString file = QFileDialog::getOpenFileName(owner, caption, QString(), filter);
+    if (file.isEmpty()) return std::nullopt;
+    return std::filesystem::path(file.toStdString());
+}
+
+void script_popup_choice(int command) { scripts().popup_choices.push_back(command); }
+void script_file_choice(std::optional<std::filesystem::path> file) {
+    scripts().file_choices.push_back(std::move(file));
+}
+const std::vector<int>& shown_popups() { return scripts().popups; }
 
 void script_dialog(DialogScript script) {
     scripts().dialogs.push_back(std::move(script));

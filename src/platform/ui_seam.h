@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPoint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/user_message.h"
+#include "platform/menu_template.h"
 
 class QWidget;
 
@@ -30,14 +34,24 @@ MessageAnswer show_message(QWidget* owner, const UserMessage& message,
 // Runs the dialog modally and returns the id that ended it.
 int run_dialog(DeviceDialog& dialog);
 
+// A popup menu at a point of the owner: the command chosen, or 0 when it was dismissed.
+int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where);
+
+// The platform's open-file dialog: the file chosen, or none.
+std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const QString& caption,
+                                                         const QString& filter);
+
 using DialogScript = std::function<void(DeviceDialog&)>;
 void script_dialog(DialogScript script);
 void script_answer(MessageAnswer answer);
+void script_popup_choice(int command);
+void script_file_choice(std::optional<std::filesystem::path> file);
 // Turns scripting on (tests) and forgets scripts and records.
 void start_scripting();
 void stop_scripting();
 bool scripting();
 const std::vector<ShownMessage>& shown_messages();
+const std::vector<int>& shown_popups();  // their resource numbers
 void clear_shown_messages();
 
 }  // namespace ui_seam

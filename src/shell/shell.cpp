@@ -111,6 +111,14 @@ void Shell::route_generic(std::function<void()> ScreenCommands::*command) {
     if (handler) handler();
 }
 
+void Shell::hold_item(QPoint where) {
+    state_.item_held = true;
+    const int popup = state_.active_book == ActiveBook::securities ? 154 : 158;
+    if (const int chosen = ui_seam::show_popup(window_.client(), popup_resource(popup), where)) {
+        dispatch(chosen);
+    }
+}
+
 void Shell::choose_range(int chosen, ListRange range) {
     if (MenuBar* bar = window_.menu_bar()) {
         for (const int item :

@@ -45,6 +45,9 @@ class Shell : public QObject {
     // A child window of the current screen: it goes when the screen is cleared.
     void add_to_screen(QWidget* widget);
     void set_screen_commands(ScreenKind kind, ScreenCommands commands);
+    // A list item held for a second: the held-item flag is set and the book's popup (154 in the
+    // securities book, 158 otherwise) is shown at the press point; its choice is a command.
+    void hold_item(QPoint where);
     void set_menu_bar(int number);
     void repaint();
 
