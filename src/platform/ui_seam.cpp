@@ -109,11 +109,15 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
     return std::filesystem::path(file.toStdString());
 }
 
-void script_popup_choice(int command) { scripts().popup_choices.push_back(command); }
+void script_popup_choice(int command) {
+    scripts().popup_choices.push_back(command);
+}
 void script_file_choice(std::optional<std::filesystem::path> file) {
     scripts().file_choices.push_back(std::move(file));
 }
-const std::vector<int>& shown_popups() { return scripts().popups; }
+const std::vector<int>& shown_popups() {
+    return scripts().popups;
+}
 
 void script_dialog(DialogScript script) {
     scripts().dialogs.push_back(std::move(script));

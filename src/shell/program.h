@@ -20,6 +20,7 @@ class Program {
     Store& store() { return store_; }
     Shell& shell() { return *shell_; }
     const DevicePaths& paths() const { return paths_; }
+    SingleInstance& single_instance() { return instance_; }
 
   private:
     AppSettings settings_;

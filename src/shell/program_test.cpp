@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
@@ -199,8 +200,12 @@ TEST_F(ProgramTest, AFailedSaveKeepsTheProgramRunning) {
 TEST_F(ProgramTest, ASecondStartOnlyRaisesTheFirst) {
     auto first = program();
     ASSERT_TRUE(first->start());
+    int raised = 0;
+    QObject::connect(&first->single_instance(), &SingleInstance::raise_requested,
+                     [&] { ++raised; });
     auto second = program();
     EXPECT_FALSE(second->start());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 2000)) << "the first heard of it";
     EXPECT_FALSE(std::filesystem::exists(paths().data_file)) << "the second start touched nothing";
 }
 
