@@ -66,6 +66,10 @@ Holding& HoldingLists::add(Holding holding) {
     return added;
 }
 
+void HoldingLists::reserve_for(const Account* account, size_t holdings) {
+    index_[account].reserve(holdings);
+}
+
 void HoldingLists::clear() {
     holdings_.clear();
     realized_profits_.clear();
@@ -144,6 +148,7 @@ void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left
         if (!is_securities_account(account)) continue;
         const auto found = effects_of.find(&account);
         if (found == effects_of.end()) continue;
+        lists.reserve_for(&account, std::min(found->second.size(), store.closing_prices.size()));
         for (const HoldingEffect& effect : found->second) {
             apply_effect(lists, store.closing_prices, account, effect);
         }

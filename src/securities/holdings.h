@@ -42,6 +42,8 @@ class HoldingLists {
     Holding& add(Holding holding);
     void add_profit(RealizedProfit profit) { realized_profits_.push_back(std::move(profit)); }
     void clear();
+    // Room for this many holdings of one account, so that a rebuild does not rehash as it goes.
+    void reserve_for(const Account* account, size_t holdings);
 
     const std::deque<Holding>& holdings() const { return holdings_; }
     const std::vector<RealizedProfit>& realized_profits() const { return realized_profits_; }
