@@ -49,9 +49,13 @@ size_t decimal_number_end(std::u16string_view text, size_t begin) {
 }  // namespace
 
 double read_number(std::u16string_view text) {
+    return read_number_if_any(text).value_or(0.0);
+}
+
+std::optional<double> read_number_if_any(std::u16string_view text) {
     const size_t begin = skip_space(text);
     const size_t end = decimal_number_end(text, begin);
-    if (end == begin) return 0.0;
+    if (end == begin) return std::nullopt;
     // from_chars does not depend on the locale (a desktop locale may use a decimal comma) and
     // takes no '+'.
     const size_t digits_begin = text[begin] == u'+' ? begin + 1 : begin;

@@ -32,7 +32,9 @@ Transaction* Journal::place(Transaction record) {
     return &*added;
 }
 
-void Journal::year_changed() { rebuild_year_leaders(); }
+void Journal::year_changed() {
+    rebuild_year_leaders();
+}
 
 bool Journal::remove(const Transaction* record) {
     const auto found = ids_.find(record->id);
@@ -51,6 +53,33 @@ bool Journal::remove(const Transaction* record) {
     records_.erase(position);
     if (was_leader) rebuild_year_leaders();
     return true;
+}
+
+size_t Journal::remove_where(const std::function<bool(const Transaction&)>& doomed,
+                             const std::function<void(const Transaction&)>& before_removal) {
+    size_t removed = 0;
+    for (iterator it = records_.begin(); it != records_.end();) {
+        if (!doomed(*it)) {
+            ++it;
+            continue;
+        }
+        before_removal(*it);
+        it = records_.erase(it);
+        ++removed;
+    }
+    if (removed > 0) {
+        rebuild_year_leaders();
+        rebuild_ids();
+    }
+    return removed;
+}
+
+void Journal::rebuild_ids() {
+    ids_.clear();
+    for (iterator it = records_.begin(); it != records_.end(); ++it) {
+        auto [entry, inserted] = ids_.try_emplace(it->id, IdEntry{it});
+        ++entry->second.count;
+    }
 }
 
 void Journal::reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -28,6 +29,9 @@ class Journal {
     void year_changed();
     // False when the record is not in the journal.
     bool remove(const Transaction* record);
+    // Removes every record the predicate picks, calling `before_removal` for each, in one pass.
+    size_t remove_where(const std::function<bool(const Transaction&)>& doomed,
+                        const std::function<void(const Transaction&)>& before_removal);
     void reset();
 
     Transaction* find(uint32_t id) const;
@@ -45,6 +49,7 @@ class Journal {
     Transaction* place(Transaction record);
     iterator locate(const Transaction* record);
     void rebuild_year_leaders();
+    void rebuild_ids();
 
     std::list<Transaction> records_;
     std::map<uint16_t, iterator> year_leaders_;

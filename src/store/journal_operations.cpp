@@ -109,6 +109,14 @@ bool journal_remove(Journal& journal, const Transaction* record) {
     return true;
 }
 
+size_t journal_remove_records_of(Journal& journal, const Account* account) {
+    return journal.remove_where(
+        [account](const Transaction& record) {
+            return record.account == account || record.other_account == account;
+        },
+        [](const Transaction& record) { apply_contribution(record, -1.0); });
+}
+
 Transaction* journal_restore_record(Journal& journal, Transaction loaded) {
     if (journal.full()) return nullptr;
     loaded.stamp = local_now();

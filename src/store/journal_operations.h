@@ -53,6 +53,10 @@ void journal_change_securities_record(Journal& journal, Transaction& record,
 // Reverses the record's contribution and removes it. False when it is not in the journal.
 bool journal_remove(Journal& journal, const Transaction* record);
 
+// Removes every record that names the account on either side, reversing their contributions
+// (a transfer's counterpart gets its money back). Returns how many went.
+size_t journal_remove_records_of(Journal& journal, const Account* account);
+
 // A record read from the data file: it keeps its id and its stamp is renewed.
 Transaction* journal_restore_record(Journal& journal, Transaction loaded);
 
