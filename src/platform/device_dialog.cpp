@@ -1,6 +1,8 @@
 #include "platform/device_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,20 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
             widget = button;
             break;
         }
+        case ControlKind::drop_down_list: {
+            auto* list = new QComboBox(content_);
+            list->setEditable(false);
+            // The template gives the height of the opened list; the closed box is one line.
+            widget = list;
+            break;
+        }
+        case ControlKind::date_picker: {
+            auto* picker = new QDateEdit(content_);
+            picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            picker->setCalendarPopup(true);
+            widget = picker;
+            break;
+        }
         case ControlKind::icon: {
             auto* icon = new QLabel(content_);
             icon->setPixmap(render_artwork(text, rect.size()));
@@ -184,7 +200,8 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
             break;
         }
     }
-    widget->setGeometry(rect);
+    widget->setGeometry(t.kind == ControlKind::drop_down_list ? QRect(rect.topLeft(), QSize(rect.width(), 22))
+                                                              : rect);
     if (t.style & control_style::hidden) widget->hide();
     if (t.id != kNoId) {
         widget->setObjectName(QStringLiteral("control%1").arg(t.id));
@@ -214,6 +231,44 @@ void DeviceDialog::set_text(int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
     if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
+}
+
+void DeviceDialog::set_items(int id, const QStringList& items) {
+    if (auto* list = qobject_cast<QComboBox*>(control(id))) {
+        list->clear();
+        list->addItems(items);
+    }
+}
+
+void DeviceDialog::select(int id, int index) {
+    if (auto* list = qobject_cast<QComboBox*>(control(id))) list->setCurrentIndex(index);
+}
+
+int DeviceDialog::selected(int id) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    return list ? list->currentIndex() : -1;
+}
+
+QString DeviceDialog::selected_text(int id) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    return list ? list->currentText() : QString();
+}
+
+void DeviceDialog::set_date(int id, const Date& date) {
+    if (auto* picker = qobject_cast<QDateEdit*>(control(id))) {
+        picker->setDate(QDate(date.year, date.month, date.day));
+    }
+}
+
+Date DeviceDialog::date(int id) const {
+    auto* picker = qobject_cast<QDateEdit*>(control(id));
+    if (!picker) return {};
+    const QDate chosen = picker->date();
+    return make_date(chosen.year(), chosen.month(), chosen.day());
+}
+
+void DeviceDialog::install_numeric_filter(int id) {
+    if (QWidget* edit = control(id)) edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
 }
 
 void DeviceDialog::show_control(int id, bool shown) {

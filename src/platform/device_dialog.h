@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "common/date.h"
 #include "platform/dialog_template.h"
 #include "platform/panel_scrolling.h"
 
@@ -34,6 +35,17 @@ class DeviceDialog : public QWidget {
     // The id of the control with the keyboard focus, or kNoId.
     int focused_id() const;
     QWidget* control(int id) const;
+
+    // Drop-down lists.
+    void set_items(int id, const QStringList& items);
+    void select(int id, int index);
+    int selected(int id) const;
+    QString selected_text(int id) const;
+    // Date pickers (shown as "yyyy-MM-dd").
+    void set_date(int id, const Date& date);
+    Date date(int id) const;
+    // Installs the numeric key filter on an edit (money and rate fields).
+    void install_numeric_filter(int id);
 
     // A button's handler; without one, IDOK and IDCANCEL end the dialog with their id.
     void on_click(int id, std::function<void()> handler);

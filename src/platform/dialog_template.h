@@ -12,7 +12,7 @@ inline constexpr int kIdCancel = 2;
 // Static controls that code never reaches.
 inline constexpr int kNoId = -1;
 
-enum class ControlKind { label, edit, button, icon };
+enum class ControlKind { label, edit, button, icon, drop_down_list, date_picker };
 
 // Style flags of a control, as the dialog resources give them.
 namespace control_style {

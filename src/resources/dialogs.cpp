@@ -21,6 +21,10 @@ ControlTemplate push_button(int id, const char16_t* text, int x, int y) {
     return {id, ControlKind::button, text, x, y, 30, 14};
 }
 
+ControlTemplate edit(int id, int x, int y, int w, int max_length, uint32_t style = 0) {
+    return {id, ControlKind::edit, u"", x, y, w, 13, style, max_length};
+}
+
 const std::map<int, DialogTemplate>& dialogs() {
     static const std::map<int, DialogTemplate> templates = {
         {103,
@@ -33,8 +37,26 @@ const std::map<int, DialogTemplate>& dialogs() {
            {control::kAboutMaker, ControlKind::label, u"", 5, 62, 127, 12, centred},
            {control::kAboutContact, ControlKind::label, u"", 5, 78, 127, 24, centred}},
           true}},
+        {112,
+         {112,
+          u"账户",
+          137,
+          168,
+          {label(u"名   称：", 6, 8, 46, 10, control::kNameLabel),
+           edit(control::kAccountName, 55, 6, 76, 12),
+           label(u"类   型：", 6, 25, 46, 10, control::kKindLabel),
+           {control::kAccountKind, ControlKind::drop_down_list, u"", 55, 23, 76, 60},
+           label(u"开户银行：", 6, 42, 46, 10, control::kBankLabel),
+           edit(control::kBank, 55, 40, 76, 23),
+           {control::kOpeningDate, ControlKind::date_picker, u"", 55, 40, 76, 13, hidden},
+           label(u"电话号码：", 6, 59, 46, 10, control::kPhoneLabel),
+           edit(control::kPhone, 55, 57, 76, 15),
+           label(u"密码备忘：", 6, 76, 46, 10, control::kMemoLabel),
+           edit(control::kPasswordMemo, 55, 74, 76, 7),
+           push_button(kIdOk, u"确定", 35, 92),
+           push_button(kIdCancel, u"取消", 72, 92)}}},
         {116,
-         {116,
+        {116,
           u"密码验证",
           137,
           168,

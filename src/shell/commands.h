@@ -9,6 +9,15 @@ inline constexpr int kSetPassword = 0x8807;
 inline constexpr int kExit = 0x8804;
 inline constexpr int kHelp = 0x8905;
 
+// Menu commands of the books.
+inline constexpr int kNewAccount = 40113;
+inline constexpr int kEditAccount = 40105;
+inline constexpr int kDeleteAccount = 40108;
+inline constexpr int kHouseholdBack = 40140;
+inline constexpr int kSecuritiesBack = 40097;
+inline constexpr int kSwitchToHousehold = 40157;
+inline constexpr int kSwitchToSecurities = 40163;
+
 // Menu commands of the shell.
 inline constexpr int kAbout = 40003;
 inline constexpr int kBackToMainScreen = 40156;

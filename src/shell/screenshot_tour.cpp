@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <iostream>
 
+#include "accounts/account_form.h"
+#include "accounts/accounts.h"
 #include "platform/device_dialog.h"
 #include "platform/ui_seam.h"
 #include "shell/commands.h"
@@ -12,6 +14,7 @@
 #include "shell/shell.h"
 #include "shell/splash.h"
 #include "store/password.h"
+#include "store/journal_operations.h"
 #include "store/startup.h"
 
 namespace pw {
@@ -52,6 +55,37 @@ class Tour {
     Shell& shell_;
 };
 
+// A few accounts in both books, so that the lists show their icons, totals and colours.
+void add_sample_accounts(Store& store) {
+    Account& cash = store.accounts.front();
+    Account* bank = add_account(store.accounts, {.name = u"工资卡", .kind_text = u"银行账户", .kind = 2});
+    Account* card = add_account(store.accounts, {.name = u"信用卡", .kind_text = u"信用卡", .kind = 3});
+    journal_add_entry(store.journal, {.date = local_now(), .account = &cash, .amount = 100, .kind = 1});
+    journal_add_entry(store.journal, {.date = local_now(), .account = card, .amount = -250.5, .kind = 2});
+    journal_add_entry(store.journal, {.date = local_now(), .account = bank, .amount = 8000, .kind = 1});
+    save_account_form(store, {.name = u"A股帐户", .phone = u"1000", .opening_date = local_now()}, nullptr,
+                      ActiveBook::securities);
+    save_account_form(store, {.name = u"深B帐户", .kind_index = 1, .phone = u"10000", .opening_date = local_now()},
+                      nullptr, ActiveBook::securities);
+    save_account_form(store, {.name = u"沪B帐户", .kind_index = 2, .phone = u"100", .opening_date = local_now()},
+                      nullptr, ActiveBook::securities);
+}
+
+bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
+    add_sample_accounts(store);
+    shell.dispatch(command::kOpenHousehold);
+    bool all = tour.take(QStringLiteral("account-list-household"));
+    store.current_account = &store.accounts.front();
+    all = tour.take_dialog(QStringLiteral("112-account-household"),
+                           [&] { shell.dispatch(command::kEditRecord); }) && all;
+    shell.dispatch(command::kSwitchToSecurities);
+    all = tour.take(QStringLiteral("account-list-securities")) && all;
+    store.current_account = &*std::next(store.accounts.begin(), 3);
+    all = tour.take_dialog(QStringLiteral("112-account-securities"),
+                           [&] { shell.dispatch(command::kEditAccount); }) && all;
+    return all;
+}
+
 }  // namespace
 
 int run_screenshot_tour(const std::filesystem::path& folder) {
@@ -86,6 +120,8 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     }) && all;
     shell.dispatch(command::kHelp);
     all = tour.take(QStringLiteral("help")) && all;
+    shell.window().findChild<DeviceDialog*>(QStringLiteral("dialog0"))->end(kIdOk);
+    all = take_account_screens(tour, shell, store) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;
 }

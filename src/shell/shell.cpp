@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTextBrowser>
 
+#include "accounts/account_list_screen.h"
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"
 #include "platform/menu_bar.h"
@@ -76,6 +77,16 @@ Shell::Shell(Store& store, DevicePaths paths, ProductTexts texts)
         {command::kExit, [this] { exit_program(); }},
         {command::kHelp, [this] { open_help(); }},
         {command::kAbout, [this] { open_about(); }},
+        {command::kOpenHousehold, [this] { open_book(ActiveBook::household); }},
+        {command::kOpenSecurities, [this] { open_book(ActiveBook::securities); }},
+        {command::kSwitchToHousehold, [this] { open_book(ActiveBook::household); }},
+        {command::kSwitchToSecurities, [this] { open_book(ActiveBook::securities); }},
+        {command::kHouseholdBack, [this] { show_account_list(); }},
+        {command::kSecuritiesBack, [this] { show_account_list(); }},
+        // On the account list, where their menus are, these are its new, edit and delete.
+        {command::kNewAccount, [this] { route_generic(&ScreenCommands::new_item); }},
+        {command::kEditAccount, [this] { route_generic(&ScreenCommands::edit_item); }},
+        {command::kDeleteAccount, [this] { route_generic(&ScreenCommands::delete_item); }},
         {command::kBackToMainScreen, [this] { back_to_main_screen(); }},
         {command::kNewButton, [this] { route_generic(&ScreenCommands::new_item); }},
         {command::kNew, [this] { route_generic(&ScreenCommands::new_item); }},
@@ -130,6 +141,17 @@ void Shell::choose_range(int chosen, ListRange range) {
     route_generic(&ScreenCommands::refresh);
 }
 
+void Shell::open_book(ActiveBook book) {
+    clear_screen();
+    state_.active_book = book;
+    show_account_list();
+}
+
+void Shell::show_account_list() {
+    set_menu_bar(state_.active_book == ActiveBook::securities ? 125 : 102);
+    AccountListScreen::open(*this, store_, holdings_);
+}
+
 void Shell::back_to_main_screen() {
     state_.active_book = ActiveBook::main_screen;
     repaint();
@@ -140,6 +162,8 @@ void Shell::back_to_main_screen() {
 void Shell::clear_screen() {
     for (QWidget* widget : screen_widgets_) delete widget;
     screen_widgets_.clear();
+    // The handlers of the screen that went go with it.
+    screen_commands_.clear();
 }
 
 void Shell::show_main_screen() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device_window.h"
+#include "securities/holdings.h"
 #include "shell/product_texts.h"
 #include "shell/shell_state.h"
 #include "store/device_paths.h"
@@ -36,6 +37,7 @@ class Shell : public QObject {
     DeviceWindow& window() { return window_; }
     ShellState& state() { return state_; }
     const ProductTexts& texts() const { return texts_; }
+    HoldingLists& holdings() { return holdings_; }
 
     // The command table: what a button, menu item or picture with this id does.
     void dispatch(int command);
@@ -54,12 +56,16 @@ class Shell : public QObject {
   signals:
     // The program ends with this code (the exit button saved first).
     void quit_requested(int code);
+    // A tap on an account: its records (household book) or its securities screen.
+    void account_records_requested(Account* account);
 
   private:
     void exit_program();
     void route_generic(std::function<void()> ScreenCommands::*command);
     void choose_range(int command, ListRange range);
     void back_to_main_screen();
+    void open_book(ActiveBook book);
+    void show_account_list();
     void open_about();
     void open_help();
     void paint_summary(QPainter& painter);
@@ -68,6 +74,7 @@ class Shell : public QObject {
     DevicePaths paths_;
     ProductTexts texts_;
     ShellState state_;
+    HoldingLists holdings_;
     DeviceWindow window_;
     std::unordered_map<int, std::function<void()>> commands_;
     std::vector<QWidget*> screen_widgets_;
