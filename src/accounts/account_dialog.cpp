@@ -49,7 +49,7 @@ void fill_from(DeviceDialog& dialog, Store& store, const Account& account, Activ
 }
 
 AccountForm form_of(const DeviceDialog& dialog) {
-    return {to_u16(dialog.text(control::kAccountName)), dialog.selected(control::kAccountKind),
+    return {to_u16(dialog.text(control::kAccountName)),  dialog.selected(control::kAccountKind),
             to_u16(dialog.text(control::kBank)),         to_u16(dialog.text(control::kPhone)),
             to_u16(dialog.text(control::kPasswordMemo)), dialog.date(control::kOpeningDate)};
 }

@@ -19,7 +19,8 @@ const char* const kKindIcons[] = {"kind_cash",     "kind_bank",       "kind_card
 
 QIcon icon_of_kind(uint16_t kind) {
     if (kind < 1 || kind > 6) return {};
-    return QIcon(QStringLiteral(":/resources/artwork/%1.svg").arg(QLatin1String(kKindIcons[kind - 1])));
+    return QIcon(
+        QStringLiteral(":/resources/artwork/%1.svg").arg(QLatin1String(kKindIcons[kind - 1])));
 }
 
 ListModel* account_model(QObject* parent) {
@@ -60,12 +61,14 @@ AccountListScreen* AccountListScreen::open(Shell& shell, Store& store, HoldingLi
     return screen;
 }
 
-AccountListScreen::AccountListScreen(Shell& shell, Store& store, HoldingLists& holdings, ListView* list)
+AccountListScreen::AccountListScreen(Shell& shell, Store& store, HoldingLists& holdings,
+                                     ListView* list)
     : QObject(list), shell_(shell), store_(store), holdings_(holdings), list_(list) {
     list_->list_model()->setParent(this);
     ListNotifications& notify = list_->notifications;
     notify.item_changed = [this](int row) {
-        store_.current_account = static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
+        store_.current_account =
+            static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
     };
     notify.activated = [this](int row) { activate(row); };
     notify.column_clicked = [this](int column) { sort_by(column); };
@@ -92,7 +95,8 @@ void AccountListScreen::activate(int row) {
         return;
     }
     list_->stop_hold_timer();
-    store_.current_account = static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
+    store_.current_account =
+        static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
     if (store_.current_account) emit shell_.account_records_requested(store_.current_account);
 }
 
@@ -101,8 +105,8 @@ void AccountListScreen::sort_by(int column) {
     if (column == 0 || column == 1) state.sort_flipped = !state.sort_flipped;
     const bool flipped = state.sort_flipped;
     list_->list_model()->sort_rows([column, flipped](const void* a, const void* b) {
-        return compare_accounts(*static_cast<const Account*>(a), *static_cast<const Account*>(b), column,
-                                flipped) < 0;
+        return compare_accounts(*static_cast<const Account*>(a), *static_cast<const Account*>(b),
+                                column, flipped) < 0;
     });
 }
 
@@ -116,20 +120,24 @@ void AccountListScreen::edit_account() {
         run_account_dialog(shell_.window().screen(), store_, store_.current_account,
                            shell_.state().active_book);
     } else {
-        ui_seam::show_message(shell_.window().screen(), {u"请选择要修改的账户!", kCaption, MessageIcon::warning});
+        ui_seam::show_message(shell_.window().screen(),
+                              {u"请选择要修改的账户!", kCaption, MessageIcon::warning});
     }
     after_change();
 }
 
 void AccountListScreen::delete_account_with_confirmation() {
     if (!store_.current_account) {
-        ui_seam::show_message(shell_.window().screen(), {u"请选择要删除的账户!", kCaption, MessageIcon::warning});
-    } else if (ui_seam::show_message(shell_.window().screen(),
-                                     {u"将删除此账户的全部信息,确实要删除吗!", kCaption, MessageIcon::warning},
-                                     MessageButtons::ok_cancel) == MessageAnswer::ok) {
+        ui_seam::show_message(shell_.window().screen(),
+                              {u"请选择要删除的账户!", kCaption, MessageIcon::warning});
+    } else if (ui_seam::show_message(
+                   shell_.window().screen(),
+                   {u"将删除此账户的全部信息,确实要删除吗!", kCaption, MessageIcon::warning},
+                   MessageButtons::ok_cancel) == MessageAnswer::ok) {
         delete_account(store_.accounts, store_.journal, store_.current_account);
         store_.current_account = nullptr;
-        if (shell_.state().active_book == ActiveBook::securities) rebuild_holdings(holdings_, store_);
+        if (shell_.state().active_book == ActiveBook::securities)
+            rebuild_holdings(holdings_, store_);
     }
     after_change();
 }

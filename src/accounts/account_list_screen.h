@@ -16,7 +16,7 @@ class Shell;
 class AccountListScreen : public QObject {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kListId = 0x8805;
 
     // Builds the screen in place of the current one.
@@ -26,7 +26,7 @@ public:
     // Rows in collection order again, the total recomputed, the summary repainted.
     void fill();
 
-private:
+  private:
     AccountListScreen(Shell& shell, Store& store, HoldingLists& holdings, ListView* list);
 
     void new_account();

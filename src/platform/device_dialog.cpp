@@ -200,8 +200,9 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
             break;
         }
     }
-    widget->setGeometry(t.kind == ControlKind::drop_down_list ? QRect(rect.topLeft(), QSize(rect.width(), 22))
-                                                              : rect);
+    widget->setGeometry(t.kind == ControlKind::drop_down_list
+                            ? QRect(rect.topLeft(), QSize(rect.width(), 22))
+                            : rect);
     if (t.style & control_style::hidden) widget->hide();
     if (t.id != kNoId) {
         widget->setObjectName(QStringLiteral("control%1").arg(t.id));
@@ -268,7 +269,8 @@ Date DeviceDialog::date(int id) const {
 }
 
 void DeviceDialog::install_numeric_filter(int id) {
-    if (QWidget* edit = control(id)) edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
+    if (QWidget* edit = control(id))
+        edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
 }
 
 void DeviceDialog::show_control(int id, bool shown) {

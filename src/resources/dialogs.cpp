@@ -56,7 +56,7 @@ const std::map<int, DialogTemplate>& dialogs() {
            push_button(kIdOk, u"确定", 35, 92),
            push_button(kIdCancel, u"取消", 72, 92)}}},
         {116,
-        {116,
+         {116,
           u"密码验证",
           137,
           168,

@@ -13,8 +13,8 @@
 #include "shell/password_dialogs.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
-#include "store/password.h"
 #include "store/journal_operations.h"
+#include "store/password.h"
 #include "store/startup.h"
 
 namespace pw {
@@ -58,17 +58,25 @@ class Tour {
 // A few accounts in both books, so that the lists show their icons, totals and colours.
 void add_sample_accounts(Store& store) {
     Account& cash = store.accounts.front();
-    Account* bank = add_account(store.accounts, {.name = u"工资卡", .kind_text = u"银行账户", .kind = 2});
-    Account* card = add_account(store.accounts, {.name = u"信用卡", .kind_text = u"信用卡", .kind = 3});
-    journal_add_entry(store.journal, {.date = local_now(), .account = &cash, .amount = 100, .kind = 1});
-    journal_add_entry(store.journal, {.date = local_now(), .account = card, .amount = -250.5, .kind = 2});
-    journal_add_entry(store.journal, {.date = local_now(), .account = bank, .amount = 8000, .kind = 1});
-    save_account_form(store, {.name = u"A股帐户", .phone = u"1000", .opening_date = local_now()}, nullptr,
-                      ActiveBook::securities);
-    save_account_form(store, {.name = u"深B帐户", .kind_index = 1, .phone = u"10000", .opening_date = local_now()},
+    Account* bank =
+        add_account(store.accounts, {.name = u"工资卡", .kind_text = u"银行账户", .kind = 2});
+    Account* card =
+        add_account(store.accounts, {.name = u"信用卡", .kind_text = u"信用卡", .kind = 3});
+    journal_add_entry(store.journal,
+                      {.date = local_now(), .account = &cash, .amount = 100, .kind = 1});
+    journal_add_entry(store.journal,
+                      {.date = local_now(), .account = card, .amount = -250.5, .kind = 2});
+    journal_add_entry(store.journal,
+                      {.date = local_now(), .account = bank, .amount = 8000, .kind = 1});
+    save_account_form(store, {.name = u"A股帐户", .phone = u"1000", .opening_date = local_now()},
                       nullptr, ActiveBook::securities);
-    save_account_form(store, {.name = u"沪B帐户", .kind_index = 2, .phone = u"100", .opening_date = local_now()},
-                      nullptr, ActiveBook::securities);
+    save_account_form(
+        store,
+        {.name = u"深B帐户", .kind_index = 1, .phone = u"10000", .opening_date = local_now()},
+        nullptr, ActiveBook::securities);
+    save_account_form(
+        store, {.name = u"沪B帐户", .kind_index = 2, .phone = u"100", .opening_date = local_now()},
+        nullptr, ActiveBook::securities);
 }
 
 bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
@@ -76,13 +84,15 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     shell.dispatch(command::kOpenHousehold);
     bool all = tour.take(QStringLiteral("account-list-household"));
     store.current_account = &store.accounts.front();
-    all = tour.take_dialog(QStringLiteral("112-account-household"),
-                           [&] { shell.dispatch(command::kEditRecord); }) && all;
+    all = tour.take_dialog(QStringLiteral("112-account-household"), [&] {
+        shell.dispatch(command::kEditRecord);
+    }) && all;
     shell.dispatch(command::kSwitchToSecurities);
     all = tour.take(QStringLiteral("account-list-securities")) && all;
     store.current_account = &*std::next(store.accounts.begin(), 3);
-    all = tour.take_dialog(QStringLiteral("112-account-securities"),
-                           [&] { shell.dispatch(command::kEditAccount); }) && all;
+    all = tour.take_dialog(QStringLiteral("112-account-securities"), [&] {
+        shell.dispatch(command::kEditAccount);
+    }) && all;
     return all;
 }
 

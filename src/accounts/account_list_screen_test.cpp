@@ -1,0 +1,254 @@
+#include "accounts/account_list_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "accounts/account_form.h"
+#include "accounts/accounts.h"
+#include "platform/device_dialog.h"
+#include "platform/list_view.h"
+#include "platform/menu_bar.h"
+#include "platform/ui_seam.h"
+#include "resources/dialogs.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+#include "shell/summary_lines.h"
+#include "store/journal_operations.h"
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+class AccountListScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ui_seam::start_scripting();
+        cash = add_account(store.accounts, {.name = u"现金1", .kind = 1});
+        card = add_account(store.accounts, {.name = u"信用卡", .kind = 3});
+        journal_add_entry(
+            store.journal,
+            {.date = make_date(2003, 1, 1), .account = cash, .amount = 100, .kind = 1});
+        journal_add_entry(
+            store.journal,
+            {.date = make_date(2003, 1, 2), .account = card, .amount = -250.5, .kind = 2});
+        shares = save_account_form(
+            store, {.name = u"A股", .phone = u"1000", .opening_date = make_date(2003, 1, 5)},
+            nullptr, ActiveBook::securities);
+        shanghai_b = save_account_form(store,
+                                       {.name = u"沪B",
+                                        .kind_index = 2,
+                                        .phone = u"100",
+                                        .opening_date = make_date(2003, 1, 5)},
+                                       nullptr, ActiveBook::securities);
+        shell.window().show();
+        shell.show_main_screen();
+        QObject::connect(&shell, &Shell::account_records_requested,
+                         [this](Account* account) { opened.push_back(account); });
+    }
+    void TearDown() override { ui_seam::stop_scripting(); }
+
+    ListView* list() {
+        return shell.window().client()->findChild<ListView*>(QStringLiteral("list0x8805"));
+    }
+    QString cell(int row, int column) {
+        return list()
+            ->list_model()
+            ->data(list()->list_model()->index(row, column), Qt::DisplayRole)
+            .toString();
+    }
+    std::vector<std::u16string> names() {
+        std::vector<std::u16string> result;
+        for (int row = 0; row < list()->list_model()->rowCount(); ++row) {
+            result.push_back(static_cast<const Account*>(list()->list_model()->record(row))->name);
+        }
+        return result;
+    }
+    void click_header(int column) { list()->notifications.column_clicked(column); }
+    std::vector<std::u16string> shown() const {
+        std::vector<std::u16string> texts;
+        for (const auto& message : ui_seam::shown_messages()) texts.push_back(message.message.text);
+        return texts;
+    }
+
+    testing::TempFolder root;
+    Store store;
+    Shell shell{store, device_paths(root.path()), ProductTexts{}};
+    Account* cash = nullptr;
+    Account* card = nullptr;
+    Account* shares = nullptr;
+    Account* shanghai_b = nullptr;
+    std::vector<Account*> opened;
+};
+
+TEST_F(AccountListScreenTest, TheHouseholdBookListsItsAccountsAndTheirTotal) {
+    shell.dispatch(command::kOpenHousehold);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"现金1", u"信用卡"}));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("100.00"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("-250.50"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("人民币"));
+    EXPECT_FALSE(list()
+                     ->list_model()
+                     ->data(list()->list_model()->index(1, 0), Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull());
+    EXPECT_EQ(list()->list_model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral(" 余 额 "));
+    const auto lines = summary_lines(shell.state(), u"");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, u"余额合计:-150.50");
+    EXPECT_EQ(lines[0].colour, LineColour::red);
+    EXPECT_EQ(shell.window().menu_bar()->number(), 102);
+}
+
+TEST_F(AccountListScreenTest, TheSecuritiesBookTotalsInRenminbi) {
+    shell.dispatch(command::kOpenSecurities);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"A股", u"沪B"}));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("美   圆"));
+    EXPECT_EQ(summary_lines(shell.state(), u"")[0].text, u"余额按人民币合计:1827.00");
+    EXPECT_EQ(shell.window().menu_bar()->number(), 125);
+}
+
+TEST_F(AccountListScreenTest, BalanceSortsFlipAndCurrencySortsDoNot) {
+    cash->name = u"甲";
+    store.journal.begin()->amount = 10.9;
+    Account* third = add_account(store.accounts, {.name = u"乙", .kind = 2});
+    journal_add_entry(store.journal,
+                      {.date = make_date(2003, 1, 3), .account = third, .amount = 10.2, .kind = 1});
+    shell.dispatch(command::kOpenHousehold);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"甲", u"信用卡", u"乙"}));
+    click_header(1);
+    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"甲", u"乙", u"信用卡"}))
+        << "10.9 and 10.2 stay in order";
+    click_header(1);
+    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"信用卡", u"甲", u"乙"}));
+    click_header(2);
+    EXPECT_FALSE(shell.state().sort_flipped) << "the currency column leaves the flag";
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"信用卡", u"甲", u"乙"}));
+}
+
+TEST_F(AccountListScreenTest, ATapOpensTheRecordsAndAHoldOpensThePopupInstead) {
+    shell.dispatch(command::kOpenSecurities);
+    list()->tap_row(0);
+    EXPECT_EQ(opened, std::vector<Account*>{shares});
+    opened.clear();
+    ui_seam::script_popup_choice(0);  // dismissed
+    list()->hold_row(1);
+    EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{154});
+    list()->tap_row(1);  // the tap that ends the hold
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(shell.state().item_held);
+    list()->tap_row(1);
+    EXPECT_EQ(opened, std::vector<Account*>{shanghai_b});
+}
+
+TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
+    shell.dispatch(command::kOpenHousehold);
+    const QPoint row = list()->visualRect(list()->list_model()->index(0, 0)).center();
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, row);
+    QTest::qWait(1200);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AccountListScreenTest, EditAndDeleteWithoutASelectionSaySo) {
+    shell.dispatch(command::kOpenHousehold);
+    shell.dispatch(command::kEditRecord);
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(shown(),
+              (std::vector<std::u16string>{u"请选择要修改的账户!", u"请选择要删除的账户!"}));
+    EXPECT_EQ(ui_seam::shown_messages()[0].message.caption, u"账户信息");
+}
+
+TEST_F(AccountListScreenTest, DeleteAsksAndCancelDeletesNothing) {
+    shell.dispatch(command::kOpenHousehold);
+    list()->select_row(1);
+    ui_seam::script_answer(MessageAnswer::cancel);
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(shown(), std::vector<std::u16string>{u"将删除此账户的全部信息,确实要删除吗!"});
+    EXPECT_EQ(ui_seam::shown_messages()[0].buttons, MessageButtons::ok_cancel);
+    EXPECT_EQ(names().size(), 2u);
+    EXPECT_EQ(store.current_account, nullptr);
+
+    list()->select_row(1);
+    shell.dispatch(command::kDeleteRecord);  // OK
+    EXPECT_EQ(names(), std::vector<std::u16string>{u"现金1"});
+    EXPECT_EQ(summary_lines(shell.state(), u"")[0].text, u"余额合计:100.00");
+}
+
+TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
+    shell.dispatch(command::kOpenHousehold);
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.caption(), QStringLiteral("账户"));
+        EXPECT_FALSE(dialog.is_shown(control::kOpeningDate));
+        dialog.type(control::kAccountName, QStringLiteral("   "));
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended());
+        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
+        dialog.set_text(control::kAccountName, QStringLiteral("现金1"));
+        dialog.focus(control::kBank);
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended());
+        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
+        dialog.set_text(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.select(control::kAccountKind, 1);
+        dialog.type(control::kBank, QStringLiteral("工商银行"));
+        dialog.press(kIdOk);
+    });
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"请输入账户名称!",
+                                                    u"该帐户已经存在，请重新输入账户名称!"}));
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"现金1", u"信用卡", u"工资卡"}));
+    EXPECT_EQ(store.accounts.begin()->name, u"现金1");
+    const Account& added = *std::prev(store.accounts.end());
+    EXPECT_EQ(added.kind, 2);
+    EXPECT_EQ(added.kind_text, u"银行账户");
+    EXPECT_EQ(added.bank, u"工商银行");
+}
+
+TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything) {
+    shell.dispatch(command::kOpenSecurities);
+    shares->password_memo = u"长线";
+    const Account before = *shares;
+    const Date opening = find_opening_funds(store.journal, *shares)->date;
+    list()->select_row(0);
+    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+        EXPECT_TRUE(dialog.is_shown(control::kOpeningDate));
+        EXPECT_FALSE(dialog.is_shown(control::kBank));
+        EXPECT_EQ(dialog.text(control::kNameLabel), QStringLiteral("帐户名称"));
+        EXPECT_EQ(dialog.text(control::kPhone), QStringLiteral("1000.00"));
+        EXPECT_EQ(dialog.text(control::kPasswordMemo), QStringLiteral("长线"));
+        EXPECT_EQ(dialog.selected_text(control::kAccountKind), QStringLiteral("A股-基金-债卷"));
+        dialog.type(control::kPhone, QStringLiteral("x"));  // the numeric filter drops it
+        EXPECT_EQ(dialog.text(control::kPhone), QStringLiteral("1000.00"));
+        dialog.press(kIdOk);
+    });
+    shell.dispatch(command::kEditAccount);
+    EXPECT_EQ(shares->name, before.name);
+    EXPECT_EQ(shares->kind, before.kind);
+    EXPECT_EQ(shares->kind_text, before.kind_text);
+    EXPECT_EQ(shares->password_memo, before.password_memo);
+    EXPECT_EQ(shares->balance, before.balance);
+    EXPECT_EQ(find_opening_funds(store.journal, *shares)->date, opening);
+    EXPECT_EQ(store.current_account, nullptr);
+}
+
+TEST_F(AccountListScreenTest, BackToTheMainScreenAndBetweenBooks) {
+    shell.dispatch(command::kOpenHousehold);
+    shell.dispatch(command::kSwitchToSecurities);
+    EXPECT_EQ(shell.state().active_book, ActiveBook::securities);
+    EXPECT_EQ(names().size(), 2u);
+    shell.dispatch(command::kSwitchToHousehold);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"现金1", u"信用卡"}));
+    shell.dispatch(command::kBackToMainScreen);
+    EXPECT_EQ(list(), nullptr);
+    // Screen 0 on the main screen paints the maker's caption again.
+    EXPECT_EQ(summary_lines(shell.state(), u"出品")[0].text, u"出品");
+}
+
+}  // namespace
+}  // namespace pw
