@@ -5,6 +5,7 @@
 #include "accounts/account_list_rules.h"
 #include "accounts/accounts.h"
 #include "common/number_text.h"
+#include "platform/artwork.h"
 #include "platform/list_view.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
@@ -19,8 +20,7 @@ const char* const kKindIcons[] = {"kind_cash",     "kind_bank",       "kind_card
 
 QIcon icon_of_kind(uint16_t kind) {
     if (kind < 1 || kind > 6) return {};
-    return QIcon(
-        QStringLiteral(":/resources/artwork/%1.svg").arg(QLatin1String(kKindIcons[kind - 1])));
+    return QIcon(artwork_path(QLatin1String(kKindIcons[kind - 1])));
 }
 
 ListModel* account_model(QObject* parent) {

@@ -9,29 +9,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QToolButton>
 
+#include "platform/artwork.h"
 #include "platform/device_metrics.h"
 #include "platform/input_panel.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
 
 namespace pw {
-namespace {
-
-QPixmap render_artwork(const QString& name, QSize size) {
-    QSvgRenderer renderer(QStringLiteral(":/resources/artwork/%1.svg").arg(name));
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 
@@ -195,7 +182,7 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
         }
         case ControlKind::icon: {
             auto* icon = new QLabel(content_);
-            icon->setPixmap(render_artwork(text, rect.size()));
+            icon->setPixmap(artwork_pixmap(text, rect.size(), qApp->devicePixelRatio()));
             widget = icon;
             break;
         }

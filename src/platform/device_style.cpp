@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "platform/artwork.h"
 #include "platform/device_metrics.h"
 
 namespace pw {
@@ -12,7 +13,7 @@ void apply_device_style() {
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(kFontPixelSize);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/artwork/program_icon.svg")));
+    QApplication::setWindowIcon(QIcon(artwork_path(QStringLiteral("program_icon"))));
 }
 
 }  // namespace pw

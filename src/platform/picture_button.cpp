@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "platform/artwork.h"
+
 namespace pw {
 
 PictureButton::PictureButton(QWidget* parent, int id, const QString& artwork, const QRect& geometry)
-    : QAbstractButton(parent),
-      id_(id),
-      artwork_(QStringLiteral(":/resources/artwork/%1.svg").arg(artwork)) {
+    : QAbstractButton(parent), id_(id), artwork_(artwork_path(artwork)) {
     setObjectName(QStringLiteral("control0x%1").arg(id, 0, 16));
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);

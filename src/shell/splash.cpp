@@ -2,9 +2,9 @@
 
 #include <QEventLoop>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
+
+#include "platform/artwork.h"
 
 namespace pw {
 
@@ -16,15 +16,8 @@ QWidget* create_splash(QWidget* client_area) {
     const int x = std::max(0, (client_area->width() - kWidth) / 2);
     const int y = std::max(0, (client_area->height() - kHeight) / 2);
     splash->setGeometry(x, y, kWidth, kHeight);
-    const qreal ratio = splash->devicePixelRatioF();
-    QPixmap picture(QSize(kWidth, kHeight) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QSvgRenderer(QStringLiteral(":/resources/artwork/splash.svg"))
-        .render(&painter, QRectF(0, 0, kWidth, kHeight));
-    painter.end();
-    splash->setPixmap(picture);
+    splash->setPixmap(artwork_pixmap(QStringLiteral("splash"), QSize(kWidth, kHeight),
+                                     splash->devicePixelRatioF()));
     splash->show();
     return splash;
 }
