@@ -63,7 +63,18 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
     }
     scroll_ = panel_scroll_for(content_height_, visible_body_height(input_panel_on()));
     place_content();
+    // A tap into a field moves the focus as much as the code does.
+    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (const auto& [id, widget] : controls_) {
+            if (widget == now) focused_ = id;
+        }
+    });
     hide();
+}
+
+// The controls go with the base class, after the members: stop watching the focus first.
+DeviceDialog::~DeviceDialog() {
+    disconnect(focus_watch_);
 }
 
 void DeviceDialog::open_input_panel() {

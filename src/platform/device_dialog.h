@@ -22,6 +22,7 @@ class DeviceDialog : public QWidget {
 
   public:
     DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_template);
+    ~DeviceDialog() override;
 
     int number() const { return number_; }
     QString caption() const;
@@ -96,6 +97,7 @@ class DeviceDialog : public QWidget {
     std::map<int, std::function<void()>> click_handlers_;
     std::function<void()> destroy_handler_;
     int focused_ = kNoId;
+    QMetaObject::Connection focus_watch_;
     bool ended_ = false;
     int result_ = 0;
 };

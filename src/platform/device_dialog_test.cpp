@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QToolButton>
 
 #include "platform/device_window.h"
@@ -41,6 +42,16 @@ TEST_F(DeviceDialogTest, KeyFiltersLetOnlyTheirCharactersThrough) {
     EXPECT_EQ(dialog.text(1079), QStringLiteral("1234")) << "digits only, at most 4";
     dialog.set_text(1078, QStringLiteral("abc"));
     EXPECT_EQ(dialog.text(1078), QStringLiteral("abc")) << "texts set by code are not filtered";
+}
+
+TEST_F(DeviceDialogTest, AFieldTheUserFocusesIsTheFocusedControl) {
+    window.show();
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    dialog.show();
+    dialog.focus(1078);
+    QApplication::setActiveWindow(&window);
+    dialog.control(1079)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(dialog.focused_id(), 1079);
 }
 
 TEST_F(DeviceDialogTest, DialogsWithEditsRaiseThePanelAndLowerItWhenTheyEnd) {
