@@ -25,6 +25,8 @@ bool Program::start() {
         window.raise();
         window.activateWindow();
     });
+    // The main window is created with the main screen's menu bar, under the splash.
+    shell_->set_menu_bar(Shell::kMainScreenMenuBar);
     window.show();
     show_splash(window.client(), splash_milliseconds_);
     const StartupReport report = run_startup_sequence(store_, paths_);

@@ -21,8 +21,6 @@
 namespace pw {
 namespace {
 
-constexpr int kMainScreenMenuBar = 126;
-
 struct Picture {
     int id;
     const char* artwork;

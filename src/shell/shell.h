@@ -32,6 +32,8 @@ class Shell : public QObject {
     Q_OBJECT
 
   public:
+    static constexpr int kMainScreenMenuBar = 126;
+
     Shell(Store& store, DevicePaths paths, ProductTexts texts);
 
     DeviceWindow& window() { return window_; }
