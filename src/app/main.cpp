@@ -18,13 +18,12 @@ std::optional<std::string> environment(const char* name) {
 }
 
 // Qt takes its scale factor before the application starts: a wide screen without --scale starts
-// the program once more at 2.
-bool restart_at_double_scale(const QApplication& app, char** argv) {
-    if (environment("QT_SCALE_FACTOR") || !app.primaryScreen()) return false;
-    if (app.primaryScreen()->geometry().width() <= 1280) return false;
+// the program once more at 2. When the restart fails the program goes on at 1.
+void restart_at_double_scale(const QApplication& app, char** argv) {
+    if (environment("QT_SCALE_FACTOR") || !app.primaryScreen()) return;
+    if (app.primaryScreen()->geometry().width() <= 1280) return;
     setenv("QT_SCALE_FACTOR", "2", 1);
     execv("/proc/self/exe", argv);
-    return false;  // the program goes on at 1 when it cannot restart
 }
 
 }  // namespace
