@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "platform/device_window.h"
@@ -93,6 +94,25 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
         EXPECT_FALSE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().position, 0);
         EXPECT_EQ(d.panel_scroll().maximum, 1);
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, TheScrollBarStepsByLinesAndPagesAndIgnoresDragging) {
+    DeviceDialog dialog(window.screen(), tall_dialog(true));
+    ui_seam::script_dialog([](DeviceDialog& d) {
+        auto* bar = d.findChild<QScrollBar*>();
+        ASSERT_NE(bar, nullptr);
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(d.panel_scroll().position, 2);
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(d.panel_scroll().position, 1);
+        bar->setSliderPosition(4);
+        bar->triggerAction(QAbstractSlider::SliderMove);
+        EXPECT_EQ(d.panel_scroll().position, 1) << "dragging the thumb does nothing";
+        EXPECT_EQ(bar->value(), 1);
         d.press(kIdOk);
     });
     ui_seam::run_dialog(dialog);
