@@ -66,10 +66,7 @@ AccountListScreen::AccountListScreen(Shell& shell, Store& store, HoldingLists& h
     : QObject(list), shell_(shell), store_(store), holdings_(holdings), list_(list) {
     list_->list_model()->setParent(this);
     ListNotifications& notify = list_->notifications;
-    notify.item_changed = [this](int row) {
-        store_.current_account =
-            static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
-    };
+    notify.item_changed = [this](int row) { store_.current_account = account_at(row); };
     notify.activated = [this](int row) { activate(row); };
     notify.column_clicked = [this](int column) { sort_by(column); };
     notify.held = [this](int, QPoint where) { shell_.hold_item(where); };
@@ -77,6 +74,10 @@ AccountListScreen::AccountListScreen(Shell& shell, Store& store, HoldingLists& h
                                {.new_item = [this] { new_account(); },
                                 .edit_item = [this] { edit_account(); },
                                 .delete_item = [this] { delete_account_with_confirmation(); }});
+}
+
+Account* AccountListScreen::account_at(int row) const {
+    return static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
 }
 
 void AccountListScreen::fill() {
@@ -95,8 +96,7 @@ void AccountListScreen::activate(int row) {
         return;
     }
     list_->stop_hold_timer();
-    store_.current_account =
-        static_cast<Account*>(const_cast<void*>(list_->list_model()->record(row)));
+    store_.current_account = account_at(row);
     if (store_.current_account) emit shell_.account_records_requested(store_.current_account);
 }
 

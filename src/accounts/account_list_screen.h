@@ -29,6 +29,7 @@ class AccountListScreen : public QObject {
   private:
     AccountListScreen(Shell& shell, Store& store, HoldingLists& holdings, ListView* list);
 
+    Account* account_at(int row) const;
     void new_account();
     void edit_account();
     void delete_account_with_confirmation();

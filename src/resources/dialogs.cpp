@@ -13,16 +13,16 @@ ControlTemplate label(const char16_t* text, int x, int y, int w, int h, int id =
     return {id, ControlKind::label, text, x, y, w, h};
 }
 
-ControlTemplate password_edit(int id, int x, int y, int w, int max_length) {
-    return {id, ControlKind::edit, u"", x, y, w, 13, password, max_length};
-}
-
 ControlTemplate push_button(int id, const char16_t* text, int x, int y) {
     return {id, ControlKind::button, text, x, y, 30, 14};
 }
 
 ControlTemplate edit(int id, int x, int y, int w, int max_length, uint32_t style = 0) {
     return {id, ControlKind::edit, u"", x, y, w, 13, style, max_length};
+}
+
+ControlTemplate password_edit(int id, int x, int y, int w, int max_length) {
+    return edit(id, x, y, w, max_length, password);
 }
 
 const std::map<int, DialogTemplate>& dialogs() {
