@@ -21,8 +21,11 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Builds into the folder given first (default: the build folder); the rest goes to cmake.
 build_project() {
+    local folder="${1:-$build_dir}"
+    shift || true
     ensure_packages "${build_packages[@]}"
-    cmake -S "$repo_root" -B "$build_dir" -G Ninja "$@" >/dev/null
-    cmake --build "$build_dir"
+    cmake -S "$repo_root" -B "$folder" -G Ninja "$@" >/dev/null
+    cmake --build "$folder"
 }

@@ -111,14 +111,17 @@ void AccountListScreen::sort_by(int column) {
 }
 
 void AccountListScreen::new_account() {
-    run_account_dialog(shell_.window().screen(), store_, nullptr, shell_.state().active_book);
+    if (run_account_dialog(shell_.window().screen(), store_, nullptr, shell_.state().active_book))
+        shell_.save_changes();
     fill();
 }
 
 void AccountListScreen::edit_account() {
     if (store_.current_account) {
-        run_account_dialog(shell_.window().screen(), store_, store_.current_account,
-                           shell_.state().active_book);
+        if (run_account_dialog(shell_.window().screen(), store_, store_.current_account,
+                               shell_.state().active_book)) {
+            shell_.save_changes();
+        }
     } else {
         ui_seam::show_message(shell_.window().screen(),
                               {u"请选择要修改的账户!", kCaption, MessageIcon::warning});
@@ -136,6 +139,7 @@ void AccountListScreen::delete_account_with_confirmation() {
                    MessageButtons::ok_cancel) == MessageAnswer::ok) {
         delete_account(store_.accounts, store_.journal, store_.current_account);
         store_.current_account = nullptr;
+        shell_.save_changes();
         if (shell_.state().active_book == ActiveBook::securities)
             rebuild_holdings(holdings_, store_);
     }

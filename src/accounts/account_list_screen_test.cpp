@@ -16,6 +16,7 @@
 #include "shell/summary_lines.h"
 #include "store/journal_operations.h"
 #include "testing/temp_folder.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
@@ -41,6 +42,7 @@ class AccountListScreenTest : public ::testing::Test {
                                         .phone = u"100",
                                         .opening_date = make_date(2003, 1, 5)},
                                        nullptr, ActiveBook::securities);
+        shell.attach_saver(saver);
         shell.window().show();
         shell.show_main_screen();
         QObject::connect(&shell, &Shell::account_records_requested,
@@ -49,6 +51,7 @@ class AccountListScreenTest : public ::testing::Test {
     void TearDown() override { ui_seam::stop_scripting(); }
 
     ListView* list() {
+        testing::finish_deferred_deletes();
         return shell.window().client()->findChild<ListView*>(QStringLiteral("list0x8805"));
     }
     QString cell(int row, int column) {
@@ -72,8 +75,9 @@ class AccountListScreenTest : public ::testing::Test {
     }
 
     testing::TempFolder root;
+    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
     Store store;
-    Shell shell{store, device_paths(root.path()), ProductTexts{}};
+    Shell shell{store, ProductTexts{}};
     Account* cash = nullptr;
     Account* card = nullptr;
     Account* shares = nullptr;

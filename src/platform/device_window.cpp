@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "platform/deferred_delete.h"
 #include "platform/device_metrics.h"
 #include "platform/input_panel.h"
 #include "platform/menu_bar.h"
@@ -50,7 +51,7 @@ void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(i
 }
 
 void DeviceWindow::remove_menu_bar() {
-    delete menu_bar_;
+    if (menu_bar_) remove_widget_later(menu_bar_);
     menu_bar_ = nullptr;
 }
 

@@ -44,6 +44,9 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
             button->setMenu(popup);
             button->setPopupMode(QToolButton::InstantPopup);
         }
+        for (const auto& [command, action] : actions_) {
+            if (!buttons_.count(command)) buttons_[command] = button;
+        }
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -59,8 +62,15 @@ void MenuBar::set_checked(int command, bool checked) {
     if (found != actions_.end() && found->second->isCheckable()) found->second->setChecked(checked);
 }
 
-void MenuBar::choose(int command) {
-    if (actions_.count(command)) on_command_(command);
+QToolButton* MenuBar::button_of(int command) const {
+    const auto found = buttons_.find(command);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+QAction* MenuBar::popup_item_of(int command) const {
+    const auto found = actions_.find(command);
+    if (found == actions_.end() || found->second->parent() == this) return nullptr;
+    return found->second;
 }
 
 QStringList MenuBar::button_texts() const {

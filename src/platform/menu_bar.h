@@ -7,7 +7,7 @@
 #include "platform/menu_template.h"
 
 class QAction;
-class QMenu;
+class QToolButton;
 
 namespace pw {
 
@@ -22,15 +22,18 @@ class MenuBar : public QWidget {
     int number() const { return number_; }
     bool is_checked(int command) const;
     void set_checked(int command, bool checked);
-    // What choosing the button or popup item with this command does.
-    void choose(int command);
     // The texts of the buttons, left to right.
     QStringList button_texts() const;
+    // Where the user taps for this command: its button, and the item of the button's popup
+    // (none for a button that is a command itself). Null when the bar has no such command.
+    QToolButton* button_of(int command) const;
+    QAction* popup_item_of(int command) const;
 
   private:
     int number_;
     std::function<void(int)> on_command_;
     std::map<int, QAction*> actions_;
+    std::map<int, QToolButton*> buttons_;
 };
 
 }  // namespace pw

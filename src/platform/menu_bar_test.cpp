@@ -4,6 +4,7 @@
 
 #include "platform/device_window.h"
 #include "resources/menus.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
@@ -16,8 +17,8 @@ TEST(MenuBar, EveryBuildStartsWithTheResourcesCheckMarks) {
     EXPECT_TRUE(bar->is_checked(40085));
     bar->set_checked(40085, false);
     bar->set_checked(40084, true);
-    bar->choose(40084);
-    EXPECT_EQ(commands, std::vector<int>{40084});
+    testing::choose_from_menu_bar(*bar, 40083);
+    EXPECT_EQ(commands, std::vector<int>{40083}) << "the popup item reached the command table";
     EXPECT_TRUE(bar->is_checked(40084));
 
     window.set_menu_bar(menu_bar_resource(156), [](int) {});

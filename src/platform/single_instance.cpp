@@ -14,26 +14,25 @@ SingleInstance::SingleInstance(const std::filesystem::path& data_folder) {
                 QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(24));
 }
 
-bool SingleInstance::claim() {
+bool SingleInstance::raise_first() {
     QLocalSocket first;
     first.connectToServer(name_);
-    if (first.waitForConnected(500)) {
-        first.write("raise\n");
-        first.waitForBytesWritten(500);
-        return false;
-    }
-    // Nobody answers: a socket left by a crashed run is stale.
+    if (!first.waitForConnected(500)) return false;
+    first.write("raise\n");
+    return first.waitForBytesWritten(500);
+}
+
+void SingleInstance::listen() {
     QLocalServer::removeServer(name_);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name_)) return true;  // run alone rather than not at all
+    if (!server_->listen(name_)) return;  // the program runs on; only raising is lost
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             emit raise_requested();
         }
     });
-    return true;
 }
 
 }  // namespace pw

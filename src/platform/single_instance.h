@@ -8,16 +8,18 @@ class QLocalServer;
 
 namespace pw {
 
-// One running program per data folder: the first start listens on a local socket named after the
-// folder; a second start finds it, asks it to come forward, and ends.
+// The running program listens on a local socket named after its data folder, so that a second
+// start can bring its window forward. Who may run is decided by the folder's lock, not here.
 class SingleInstance : public QObject {
     Q_OBJECT
 
   public:
     explicit SingleInstance(const std::filesystem::path& data_folder);
-    // True when this is the first instance (it now listens); false after asking the first one
-    // to come forward.
-    bool claim();
+
+    // Called by the holder of the folder's lock: a socket left by a crashed run is replaced.
+    void listen();
+    // Asks the running program to come forward; false when it did not answer.
+    bool raise_first();
 
   signals:
     void raise_requested();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <deque>
 
 #include "platform/device_dialog.h"
@@ -27,6 +28,20 @@ Scripts& scripts() {
     return instance;
 }
 
+// How to end each wait that is running, innermost last.
+std::vector<std::function<void()>>& running_waits() {
+    static std::vector<std::function<void()>> waits;
+    return waits;
+}
+
+class Waiting {
+  public:
+    explicit Waiting(std::function<void()> end) { running_waits().push_back(std::move(end)); }
+    ~Waiting() { running_waits().pop_back(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
 QMessageBox::Icon icon_of(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::warning:
@@ -41,6 +56,18 @@ QMessageBox::Icon icon_of(MessageIcon icon) {
 
 }  // namespace
 
+void pause(int milliseconds) {
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    const Waiting waiting([&wait] { wait.quit(); });
+    wait.exec();
+}
+
+void end_every_wait() {
+    const std::vector<std::function<void()>> waits = running_waits();
+    for (auto end = waits.rbegin(); end != waits.rend(); ++end) (*end)();
+}
+
 MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageButtons buttons) {
     Scripts& s = scripts();
     if (s.active) {
@@ -54,6 +81,7 @@ MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageBu
         icon_of(message.icon), to_qstring(message.caption), to_qstring(message.text),
         buttons == MessageButtons::ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
         owner);
+    const Waiting waiting([&box] { box.done(QMessageBox::Cancel); });
     return box.exec() == QMessageBox::Ok ? MessageAnswer::ok : MessageAnswer::cancel;
 }
 
@@ -74,6 +102,7 @@ int run_dialog(DeviceDialog& dialog) {
     }
     QEventLoop loop;
     QObject::connect(&dialog, &DeviceDialog::finished, &loop, &QEventLoop::quit);
+    const Waiting waiting([&dialog] { dialog.end(0); });
     if (!dialog.ended()) loop.exec();
     return dialog.result();
 }
@@ -91,6 +120,7 @@ int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where) {
     for (const MenuItemTemplate& item : popup.items) {
         menu.addAction(to_qstring(item.text))->setData(item.command);
     }
+    const Waiting waiting([&menu] { menu.close(); });
     const QAction* chosen = menu.exec(owner->mapToGlobal(where));
     return chosen ? chosen->data().toInt() : 0;
 }
@@ -104,9 +134,12 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
         s.file_choices.pop_front();
         return file;
     }
-    const QString file = QFileDialog::getOpenFileName(owner, caption, QString(), filter);
-    if (file.isEmpty()) return std::nullopt;
-    return std::filesystem::path(file.toStdString());
+    QFileDialog chooser(owner, caption, QString(), filter);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    const Waiting waiting([&chooser] { chooser.reject(); });
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(chooser.selectedFiles().front().toStdString());
 }
 
 void script_popup_choice(int command) {

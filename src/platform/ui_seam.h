@@ -23,10 +23,19 @@ struct ShownMessage {
     MessageButtons buttons = MessageButtons::ok;
 };
 
-// Every message box and every modal dialog goes through here, so that tests can play the user:
-// a scripted dialog is handed to the next script instead of waiting for a person, and a message
-// box takes the next scripted answer (OK when none is left). What was shown is recorded.
+// Every message box, every modal dialog and every other wait for the user goes through here, so
+// that tests can play the user: a scripted dialog is handed to the next script instead of waiting
+// for a person, and a message box takes the next scripted answer (OK when none is left). What was
+// shown is recorded.
 namespace ui_seam {
+
+// Waits `milliseconds` with the events flowing, unless the waits are ended first.
+void pause(int milliseconds);
+
+// Ends every wait that is running now, innermost first, as if each were dismissed: the dialogs
+// return 0, message boxes "cancel", popups and file choices nothing. For a close before the
+// program has started, which must leave at once from wherever it waits.
+void end_every_wait();
 
 MessageAnswer show_message(QWidget* owner, const UserMessage& message,
                            MessageButtons buttons = MessageButtons::ok);

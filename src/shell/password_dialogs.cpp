@@ -24,7 +24,7 @@ PromptResult run_password_prompt(QWidget* screen, const Store& store) {
 }
 
 void run_set_password_dialog(QWidget* screen, Store& store,
-                             const std::filesystem::path& data_file) {
+                             const std::function<SaveResult()>& save) {
     DeviceDialog dialog(screen, dialog_resource(118));
     dialog.focus(control::kNewPassword);
     dialog.on_click(kIdOk, [&] {
@@ -34,10 +34,11 @@ void run_set_password_dialog(QWidget* screen, Store& store,
             dialog.focus(control::kNewPassword);
             return;
         }
-        const SaveResult saved = set_password(store, to_u16(password), data_file);
-        if (!saved.saved) {
-            ui_seam::show_message(
-                &dialog, {u"密码已设定，但数据文件保存失败！", u"错误", MessageIcon::error});
+        set_password(store, to_u16(password));
+        if (const SaveResult saved = save(); !saved.saved) {
+            ui_seam::show_message(&dialog, {u"密码已设定，但数据文件保存失败！\n" +
+                                                to_u16(QString::fromStdString(saved.error)),
+                                            u"错误", MessageIcon::error});
         }
         dialog.end(kIdOk);
     });

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 
+#include "store/data_file.h"
 #include "store/store.h"
 
 class QWidget;
@@ -14,7 +15,8 @@ enum class PromptResult { passed, cancelled };
 PromptResult run_password_prompt(QWidget* screen, const Store& store);
 
 // The set-password dialog (dialog 118): two equal texts set the password (two empty ones remove
-// it) and save the data file at once.
-void run_set_password_dialog(QWidget* screen, Store& store, const std::filesystem::path& data_file);
+// it) and `save` the data file at once, so that the password holds whatever ends the program.
+void run_set_password_dialog(QWidget* screen, Store& store,
+                             const std::function<SaveResult()>& save);
 
 }  // namespace pw

@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include <iostream>
+
 #include "platform/input_panel.h"
 #include "platform/ui_seam.h"
 #include "shell/password_dialogs.h"
@@ -16,8 +18,46 @@ Program::Program(AppSettings settings, int splash_milliseconds)
       instance_(settings_.root) {}
 
 bool Program::start() {
-    if (!instance_.claim()) return false;
-    shell_ = std::make_unique<Shell>(store_, paths_, ProductTexts{});
+    if (!take_data_folder()) return false;
+    create_window();
+    show_splash(shell_->window().client(), splash_milliseconds_);
+    if (ended_) return false;
+    const StartupReport report = run_startup_sequence(store_, paths_);
+    for (const UserMessage& message : report.messages) {
+        ui_seam::show_message(nullptr, message);
+        if (ended_) return false;
+    }
+    if (has_password(store_) &&
+        run_password_prompt(shell_->window().screen(), store_) == PromptResult::cancelled) {
+        return false;
+    }
+    saver_.emplace(paths_, report);
+    shell_->attach_saver(*saver_);
+    shell_->show_main_screen();
+    return true;
+}
+
+bool Program::take_data_folder() {
+    // Only the folder's one writer may read the data it will save.
+    lock_ = std::make_unique<FolderLock>(settings_.root);
+    if (lock_->state() == FolderLock::State::busy) {
+        if (!instance_.raise_first()) std::cerr << "pursewell: " << lock_->reason() << "\n";
+        return false;
+    }
+    if (lock_->state() == FolderLock::State::failed)
+        std::cerr << "pursewell: " << lock_->reason() << "\n";
+    instance_.listen();
+    return true;
+}
+
+void Program::create_window() {
+    shell_ = std::make_unique<Shell>(store_, ProductTexts{});
+    // A close before the main screen shows ends the splash, message or prompt it came during;
+    // start() then returns false.
+    QObject::connect(shell_.get(), &Shell::quit_requested, [this] {
+        ended_ = true;
+        ui_seam::end_every_wait();
+    });
     DeviceWindow& window = shell_->window();
     window.input_panel()->set_enabled(settings_.input_panel);
     QObject::connect(&instance_, &SingleInstance::raise_requested, &window, [&window] {
@@ -28,15 +68,6 @@ bool Program::start() {
     // The main window is created with the main screen's menu bar, under the splash.
     shell_->set_menu_bar(Shell::kMainScreenMenuBar);
     window.show();
-    show_splash(window.client(), splash_milliseconds_);
-    const StartupReport report = run_startup_sequence(store_, paths_);
-    for (const UserMessage& message : report.messages) ui_seam::show_message(nullptr, message);
-    if (has_password(store_) &&
-        run_password_prompt(window.screen(), store_) == PromptResult::cancelled) {
-        return false;
-    }
-    shell_->show_main_screen();
-    return true;
 }
 
 }  // namespace pw

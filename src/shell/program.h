@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/single_instance.h"
 #include "shell/app_settings.h"
 #include "shell/shell.h"
+#include "store/data_file_saver.h"
+#include "store/folder_lock.h"
 
 namespace pw {
 
@@ -13,8 +16,9 @@ class Program {
   public:
     Program(AppSettings settings, int splash_milliseconds);
 
-    // Single instance, window, splash, data, password, main screen. False when the program is to
-    // end at once with code 0: another instance runs, or the password prompt was cancelled.
+    // Folder lock, window, splash, data, password, main screen. False when the program is to end
+    // at once with code 0: another instance holds the data folder, the password prompt was
+    // cancelled, or the window was closed before the main screen showed.
     bool start();
 
     Store& store() { return store_; }
@@ -23,12 +27,18 @@ class Program {
     SingleInstance& single_instance() { return instance_; }
 
   private:
+    bool take_data_folder();
+    void create_window();
+
     AppSettings settings_;
     int splash_milliseconds_;
     DevicePaths paths_;
     SingleInstance instance_;
+    std::unique_ptr<FolderLock> lock_;
     Store store_;
     std::unique_ptr<Shell> shell_;
+    std::optional<DataFileSaver> saver_;
+    bool ended_ = false;
 };
 
 }  // namespace pw

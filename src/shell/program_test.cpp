@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <map>
 
 #include "platform/device_dialog.h"
+#include "platform/list_view.h"
 #include "platform/menu_bar.h"
 #include "platform/picture_button.h"
 #include "platform/ui_seam.h"
@@ -13,6 +16,7 @@
 #include "shell/commands.h"
 #include "store/password.h"
 #include "testing/temp_folder.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
@@ -33,10 +37,28 @@ class ProgramTest : public ::testing::Test {
     void SetUp() override { ui_seam::start_scripting(); }
     void TearDown() override { ui_seam::stop_scripting(); }
 
-    std::unique_ptr<Program> program() {
+    std::unique_ptr<Program> program(int splash_milliseconds = 0) {
         AppSettings settings;
         settings.root = root.path();
-        return std::make_unique<Program>(settings, 0);
+        return std::make_unique<Program>(settings, splash_milliseconds);
+    }
+
+    // Every file under the data folder with its bytes, the lock file aside.
+    std::map<std::filesystem::path, std::vector<uint8_t>> files_on_disk() const {
+        std::map<std::filesystem::path, std::vector<uint8_t>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
+            if (entry.is_regular_file() && entry.path() != paths().lock_file)
+                files[entry.path()] = testing::read_bytes(entry.path());
+        }
+        return files;
+    }
+
+    static void tap_picture(Program& program, int id) {
+        for (PictureButton* button :
+             program.shell().window().client()->findChildren<PictureButton*>()) {
+            if (button->id() == id && button->isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
     }
 
     void save_with_password(const std::u16string& password_check) {
@@ -209,6 +231,97 @@ TEST_F(ProgramTest, ASecondStartOnlyRaisesTheFirst) {
     EXPECT_FALSE(std::filesystem::exists(paths().data_file)) << "the second start touched nothing";
 }
 
+TEST_F(ProgramTest, ClosingTheWindowDuringTheSplashEndsWithoutWriting) {
+    save_with_password(make_password_verifier(u"1234"));
+    const auto before = files_on_disk();
+    auto started = program(60000);
+    QTimer::singleShot(50, [&] { started->shell().window().close(); });
+    EXPECT_FALSE(started->start()) << "the program ends";
+    EXPECT_EQ(files_on_disk(), before) << "nothing written, not even a backup";
+}
+
+TEST_F(ProgramTest, ClosingTheWindowAtThePasswordPromptEndsWithoutWriting) {
+    save_with_password(make_password_verifier(u"1234"));
+    const auto before = files_on_disk();
+    auto started = program();
+    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+        dialog.type(control::kPassword, QStringLiteral("12"));
+        started->shell().window().close();
+    });
+    EXPECT_FALSE(started->start());
+    EXPECT_EQ(files_on_disk(), before);
+}
+
+// The menu item that replaces its own menu bar, tapped as a user taps it, again and again.
+TEST_F(ProgramTest, SwitchingBooksAndBackToTheMainScreenFromTheMenus) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    Shell& shell = started->shell();
+    for (int round = 0; round < 3; ++round) {
+        tap_picture(*started, command::kOpenHousehold);
+        ASSERT_EQ(shell.window().menu_bar()->number(), 102);
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kSwitchToSecurities);
+        ASSERT_EQ(shell.state().active_book, ActiveBook::securities);
+        ASSERT_EQ(shell.window().menu_bar()->number(), 125);
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kSwitchToHousehold);
+        ASSERT_EQ(shell.state().active_book, ActiveBook::household);
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kBackToMainScreen);
+        ASSERT_EQ(shell.state().active_book, ActiveBook::main_screen);
+        QTest::qWait(1);  // back in the event loop: what ended itself is deleted
+
+        tap_picture(*started, command::kOpenSecurities);
+        ASSERT_EQ(shell.window().menu_bar()->number(), 125);
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kBackToMainScreen);
+        ASSERT_EQ(shell.window().menu_bar()->number(), Shell::kMainScreenMenuBar);
+        QTest::qWait(1);
+    }
+    const auto bars = shell.window().findChildren<MenuBar*>();
+    EXPECT_EQ(bars.size(), 1) << "every replaced bar is gone";
+    int pictures = 0;
+    for (const PictureButton* button : shell.window().client()->findChildren<PictureButton*>())
+        pictures += button->isVisible();
+    EXPECT_EQ(pictures, 5);
+}
+
+TEST_F(ProgramTest, AConfirmedAccountIsOnDiskBeforeTheListRefills) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    started->shell().dispatch(command::kOpenHousehold);
+    auto* list =
+        started->shell().window().client()->findChild<ListView*>(QStringLiteral("list0x8805"));
+    ASSERT_NE(list, nullptr);
+    std::vector<size_t> accounts_on_disk_at_refill;
+    QObject::connect(list->list_model(), &QAbstractItemModel::modelReset, [&] {
+        Store on_disk;
+        load_data_file(on_disk, paths().data_file);
+        accounts_on_disk_at_refill.push_back(on_disk.accounts.size());
+    });
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.press(kIdOk);
+    });
+    started->shell().dispatch(command::kNewAccount);
+    EXPECT_EQ(accounts_on_disk_at_refill, std::vector<size_t>{2});
+}
+
+TEST_F(ProgramTest, AChangeThatCannotBeSavedIsShownAndKeptInMemory) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    started->shell().dispatch(command::kOpenHousehold);
+    std::filesystem::create_directories(paths().data_file / "occupied");
+    ui_seam::clear_shown_messages();
+    ui_seam::script_dialog([](DeviceDialog& dialog) {
+        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.press(kIdOk);
+    });
+    started->shell().dispatch(command::kNewAccount);
+    ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
+    const UserMessage& shown = ui_seam::shown_messages()[0].message;
+    EXPECT_TRUE(shown.text.starts_with(u"数据文件保存失败，修改只保留在内存中！"));
+    EXPECT_EQ(shown.caption, u"出错");
+    EXPECT_EQ(started->store().accounts.size(), 2u);
+}
+
 TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
     auto started = program();
     ASSERT_TRUE(started->start());
@@ -219,7 +332,7 @@ TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
         EXPECT_EQ(dialog.text(control::kAboutProduct), QStringLiteral("澜岫移动理财 1.01版"));
         dialog.press(kIdOk);
     });
-    started->shell().window().menu_bar()->choose(command::kAbout);
+    testing::choose_from_menu_bar(*started->shell().window().menu_bar(), command::kAbout);
     EXPECT_TRUE(shown);
 }
 

@@ -104,7 +104,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     QTemporaryDir root;
     Store store;
     const DevicePaths paths = device_paths(root.path().toStdString());
-    Shell shell(store, paths, ProductTexts{});
+    Shell shell(store, ProductTexts{});
     shell.window().show();
     ui_seam::start_scripting();
     Tour tour(folder, shell);

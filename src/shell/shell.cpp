@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "accounts/account_list_screen.h"
+#include "platform/deferred_delete.h"
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"
 #include "platform/menu_bar.h"
@@ -62,16 +63,13 @@ Qt::Alignment alignment_of(LineAlignment alignment) {
 
 }  // namespace
 
-Shell::Shell(Store& store, DevicePaths paths, ProductTexts texts)
-    : store_(store),
-      paths_(std::move(paths)),
-      texts_(std::move(texts)),
-      window_(to_qstring(strings::kWindowTitle)) {
+Shell::Shell(Store& store, ProductTexts texts)
+    : store_(store), texts_(std::move(texts)), window_(to_qstring(strings::kWindowTitle)) {
     window_.client()->paint = [this](QPainter& painter) { paint_summary(painter); };
     window_.on_close = [this] { exit_program(); };
     commands_ = {
         {command::kSetPassword,
-         [this] { run_set_password_dialog(window_.screen(), store_, paths_.data_file); }},
+         [this] { run_set_password_dialog(window_.screen(), store_, [this] { return save(); }); }},
         {command::kExit, [this] { exit_program(); }},
         {command::kHelp, [this] { open_help(); }},
         {command::kAbout, [this] { open_about(); }},
@@ -158,7 +156,7 @@ void Shell::back_to_main_screen() {
 }
 
 void Shell::clear_screen() {
-    for (QWidget* widget : screen_widgets_) delete widget;
+    for (QWidget* widget : screen_widgets_) remove_widget_later(widget);
     screen_widgets_.clear();
     // The handlers of the screen that went go with it.
     screen_commands_.clear();
@@ -187,14 +185,35 @@ void Shell::repaint() {
     window_.client()->update();
 }
 
-void Shell::exit_program() {
-    const SaveResult saved = save_data_file(store_, paths_.data_file);
+void Shell::attach_saver(DataFileSaver& saver) {
+    saver_ = &saver;
+}
+
+SaveResult Shell::save() {
+    return saver_ ? saver_->save(store_) : SaveResult{false, "the data are not loaded yet"};
+}
+
+bool Shell::save_changes() {
+    const SaveResult saved = save();
     if (!saved.saved) {
-        // Quitting now would lose everything entered since the start: say so and stay.
-        ui_seam::show_message(window_.screen(), {u"数据文件保存失败，程序没有退出！\n" +
+        ui_seam::show_message(window_.screen(), {u"数据文件保存失败，修改只保留在内存中！\n" +
                                                      to_u16(QString::fromStdString(saved.error)),
                                                  u"出错", MessageIcon::error});
-        return;
+    }
+    return saved.saved;
+}
+
+void Shell::exit_program() {
+    // Before the data are loaded the store is empty: saving it would wipe the file.
+    if (saver_) {
+        if (const SaveResult saved = save(); !saved.saved) {
+            // Quitting now would lose everything entered since the start: say so and stay.
+            ui_seam::show_message(window_.screen(),
+                                  {u"数据文件保存失败，程序没有退出！\n" +
+                                       to_u16(QString::fromStdString(saved.error)),
+                                   u"出错", MessageIcon::error});
+            return;
+        }
     }
     window_.remove_menu_bar();
     emit quit_requested(0);

@@ -10,7 +10,7 @@
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
 #include "shell/shell_state.h"
-#include "store/device_paths.h"
+#include "store/data_file_saver.h"
 #include "store/store.h"
 
 class QPainter;
@@ -34,7 +34,7 @@ class Shell : public QObject {
   public:
     static constexpr int kMainScreenMenuBar = 126;
 
-    Shell(Store& store, DevicePaths paths, ProductTexts texts);
+    Shell(Store& store, ProductTexts texts);
 
     DeviceWindow& window() { return window_; }
     ShellState& state() { return state_; }
@@ -43,6 +43,13 @@ class Shell : public QObject {
 
     // The command table: what a button, menu item or picture with this id does.
     void dispatch(int command);
+
+    // From here on the data are loaded and the program saves through `saver`: the exit button and
+    // the close box save before quitting, and every confirmed change is saved at once. Before,
+    // there is nothing to save and the close box ends the program without writing.
+    void attach_saver(DataFileSaver& saver);
+    // Saves a change the user confirmed; a failure is shown and the change stays in memory.
+    bool save_changes();
 
     void show_main_screen();
     void clear_screen();
@@ -62,6 +69,7 @@ class Shell : public QObject {
     void account_records_requested(Account* account);
 
   private:
+    SaveResult save();
     void exit_program();
     void route_generic(std::function<void()> ScreenCommands::*command);
     void choose_range(int command, ListRange range);
@@ -73,7 +81,7 @@ class Shell : public QObject {
     void paint_summary(QPainter& painter);
 
     Store& store_;
-    DevicePaths paths_;
+    DataFileSaver* saver_ = nullptr;
     ProductTexts texts_;
     ShellState state_;
     HoldingLists holdings_;

@@ -8,6 +8,7 @@
 #include "platform/ui_seam.h"
 #include "shell/commands.h"
 #include "testing/temp_folder.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
@@ -32,7 +33,7 @@ class ShellTest : public ::testing::Test {
 
     testing::TempFolder root;
     Store store;
-    Shell shell{store, device_paths(root.path()), ProductTexts{}};
+    Shell shell{store, ProductTexts{}};
     std::vector<std::string> log;
 };
 
@@ -98,7 +99,9 @@ TEST_F(ShellTest, BackToTheMainScreenClearsTheScreenAndKeepsItsKind) {
     shell.state().screen_kind = ScreenKind::household_records;
     shell.set_menu_bar(156);
     shell.dispatch(command::kBackToMainScreen);
-    EXPECT_TRUE(watched.isNull()) << "the screen's child windows are gone";
+    EXPECT_FALSE(watched->isVisible()) << "the screen's child windows are gone at once";
+    testing::finish_deferred_deletes();
+    EXPECT_TRUE(watched.isNull()) << "and deleted once back in the event loop";
     EXPECT_EQ(shell.state().active_book, ActiveBook::main_screen);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::household_records)
         << "for the painted summary";

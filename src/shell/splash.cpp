@@ -1,10 +1,9 @@
 #include "shell/splash.h"
 
-#include <QEventLoop>
 #include <QLabel>
-#include <QTimer>
 
 #include "platform/artwork.h"
+#include "platform/ui_seam.h"
 
 namespace pw {
 
@@ -25,9 +24,7 @@ QWidget* create_splash(QWidget* client_area) {
 void show_splash(QWidget* client_area, int milliseconds) {
     QWidget* splash = create_splash(client_area);
     // Timer 1 of the handheld: the splash closes itself.
-    QEventLoop wait;
-    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-    wait.exec();
+    ui_seam::pause(milliseconds);
     delete splash;
 }
 

@@ -1,20 +1,55 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace pw {
 
-// Writes the bytes to a new file beside `path`, checks every write, flushes it to the disk and
-// renames it over `path`: readers see the old file or the new one, never a half-written one.
-// The folder is created when missing. Returns an empty text, or why it failed.
-std::string write_file_atomically(const std::filesystem::path& path,
-                                  std::span<const uint8_t> bytes);
+// The system calls a save makes, so that tests can make any of them fail. Each behaves like the
+// POSIX call of the same name: -1 and errno on failure.
+struct FileCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int descriptor, const void* data, size_t size)> write;
+    std::function<int(int descriptor)> fsync;
+    std::function<int(int descriptor)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> unlink;
+    std::function<int(int from_folder, const char* from, int to_folder, const char* to, int flags)>
+        linkat;
+};
 
-// The whole file; false when it cannot be opened or read.
+// The real calls.
+const FileCalls& system_file_calls();
+
+// Writes the bytes to `<target>.new` (readable by the user only), checks every write, flushes it
+// to the disk and renames it over the target: readers see the old file or the new one, never a
+// half-written one. When `path` is a symbolic link the target is the file it finally names, so the
+// link stays a link; a dangling link gets its target created. The folder is created when missing.
+// A failure before the rename leaves the old file untouched and no `.new` behind.
+// Returns an empty text, or why it failed, in one line.
+std::string write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                                  const FileCalls& calls = system_file_calls());
+
+// Removes the `.new` a crashed save left beside the file `path` finally names, when it is a
+// regular file or a symbolic link; anything else of that name is left alone.
+void remove_stray_temporary(const std::filesystem::path& path);
+
+// Makes `destination` a complete copy of the regular file `source` (symbolic links to it are
+// followed), replacing any earlier destination in one step: a hard link when the file system
+// allows one, else a copy made in chunks. A source that is not a regular file (a pipe, a device,
+// a folder) is refused without being opened. The destination's folder is created when missing.
+// Returns an empty text, or why it failed, in one line; on failure an earlier destination stays.
+std::string keep_file_copy(const std::filesystem::path& source,
+                           const std::filesystem::path& destination,
+                           const FileCalls& calls = system_file_calls());
+
+// The whole regular file; false when it cannot be opened or read, or is no regular file.
 bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
 
 }  // namespace pw

@@ -1,6 +1,7 @@
 #include "store/data_file.h"
 
 #include <array>
+#include <new>
 
 #include "currencies/currency_table.h"
 #include "household/categories.h"
@@ -58,10 +59,24 @@ size_t put_table(std::span<uint8_t> file, size_t position, int table, const Rang
     return position;
 }
 
+// The writer derives every offset from the counts; a file whose offsets say otherwise has a
+// damaged header (one flipped count byte would otherwise drop records without a word).
+bool offsets_agree_with_counts(const std::array<Descriptor, kTableCount>& tables,
+                               uint32_t memo_text_offset) {
+    uint64_t expected = 0;
+    for (int table = 0; table < kTableCount; ++table) {
+        if (tables[table].offset != expected) return false;
+        expected += uint64_t{tables[table].count} * kRecordSizes[table];
+    }
+    return memo_text_offset == expected;
+}
+
 // Everything the reader will touch, checked against the file size; a reason when it does not fit.
 std::string find_damage(std::span<const uint8_t> bytes,
                         const std::array<Descriptor, kTableCount>& tables, uint16_t header_size,
                         uint32_t memo_text_offset) {
+    if (!offsets_agree_with_counts(tables, memo_text_offset))
+        return "the table offsets of the header disagree with the record counts";
     const uint64_t size = bytes.size();
     uint64_t end = kHeaderSize;
     static const char* const kNames[] = {"currency",     "category", "closing-price",
@@ -215,20 +230,38 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
 
 LoadResult load_data_file(Store& store, const std::filesystem::path& path) {
     clear_store(store);
+    // Looked at before it is opened: a FIFO would block the start, a huge file exhaust memory.
     std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return {LoadOutcome::missing, "no file at " + path.string()};
-    std::vector<uint8_t> bytes;
-    if (!read_whole_file(path, bytes))
-        return {LoadOutcome::unreadable, "cannot read " + path.string()};
-    return decode_data_file(store, bytes);
+    if (status.type() != std::filesystem::file_type::regular)
+        return {LoadOutcome::unreadable, path.string() + " is not a regular file"};
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestFileSize) {
+        return {LoadOutcome::damaged, path.string() + " is larger than any data file (" +
+                                          std::to_string(size) + " bytes)"};
+    }
+    try {
+        std::vector<uint8_t> bytes;
+        if (!read_whole_file(path, bytes))
+            return {LoadOutcome::unreadable, "cannot read " + path.string()};
+        return decode_data_file(store, bytes);
+    } catch (const std::bad_alloc&) {
+        clear_store(store);
+        return {LoadOutcome::unreadable, "not enough memory to read " + path.string()};
+    }
 }
 
 SaveResult save_data_file(Store& store, const std::filesystem::path& path) {
     upgrade_plain_password(store);
-    const std::vector<uint8_t> bytes = encode_data_file(store, local_now());
-    std::string error = write_file_atomically(path, bytes);
-    return {error.empty(), std::move(error)};
+    try {
+        const std::vector<uint8_t> bytes = encode_data_file(store, local_now());
+        std::string error = write_file_atomically(path, bytes);
+        return {error.empty(), std::move(error)};
+    } catch (const std::bad_alloc&) {
+        return {false, "not enough memory to save " + path.string()};
+    }
 }
 
 }  // namespace pw

@@ -14,9 +14,9 @@ namespace pw {
 enum class LoadOutcome {
     loaded,
     missing,     // no file at the path
-    unreadable,  // the file exists but could not be read
+    unreadable,  // something is there but cannot be read: not a regular file, no access, no memory
     foreign,     // its first word is not the data file's magic number
-    damaged,     // the header is good but the file is shorter than it promises
+    damaged,     // the magic number is good but the rest disagrees with the header or the size
 };
 
 struct LoadResult {

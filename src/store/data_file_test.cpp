@@ -1,6 +1,7 @@
 #include "store/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "accounts/accounts.h"
 #include "currencies/currency_table.h"
@@ -258,6 +259,18 @@ TEST(LoadDataFile, EveryTruncationIsDamagedAndLeavesTheStoreEmpty) {
     }
 }
 
+// A count changed as a writer would change it: the offsets of the tables after it follow.
+void set_count_and_offsets(Bytes& bytes, int table, uint16_t count) {
+    static constexpr uint32_t kSizes[] = {64, 68, 48, 88, 208, 208, 68};
+    set_u16_at(bytes, 120 + 12 * table + 6, count);
+    uint32_t offset = 0;
+    for (int t = 0; t < 7; ++t) {
+        set_u32_at(bytes, 120 + 12 * t, offset);
+        offset += u16_at(bytes, 120 + 12 * t + 6) * kSizes[t];
+    }
+    set_u32_at(bytes, 204, offset);
+}
+
 TEST(LoadDataFile, CountsAndLengthsOutOfRangeAreDamage) {
     const Bytes good = build_data_file(one_of_each_record());
     const size_t memos_at = 208 + u32_at(good, 120 + 12 * kMemos);
@@ -267,18 +280,19 @@ TEST(LoadDataFile, CountsAndLengthsOutOfRangeAreDamage) {
         const char* reason;
     } const cases[] = {
         {"transaction count",
-         [](Bytes& b, size_t) { set_u16_at(b, 120 + 12 * kTransactions + 6, 65535); },
+         [](Bytes& b, size_t) { set_count_and_offsets(b, kTransactions, 65535); },
          "the transaction table runs past the end of the file"},
-        {"currency count", [](Bytes& b, size_t) { set_u16_at(b, 120 + 6, 100); },
+        {"currency count", [](Bytes& b, size_t) { set_count_and_offsets(b, kCurrencies, 100); },
          "the currency table runs past the end of the file"},
-        {"memo count", [](Bytes& b, size_t) { set_u16_at(b, 120 + 12 * kMemos + 6, 300); },
-         "memo record 2 lies past the end of the file"},
+        {"memo count", [](Bytes& b, size_t) { set_count_and_offsets(b, kMemos, 300); },
+         "the text of memo 1 lies past the end of the file"},
         {"memo offset", [](Bytes& b, size_t) { set_u32_at(b, 120 + 12 * kMemos, 0xFFFFFFF0); },
-         "memo record 1 lies past the end of the file"},
+         "the table offsets of the header disagree with the record counts"},
         {"memo record size",
          [](Bytes& b, size_t) {
              set_u16_at(b, 120 + 12 * kMemos + 4, 0xFFFF);
-             set_u16_at(b, 120 + 12 * kMemos + 6, 2);
+             set_count_and_offsets(b, kMemos, 2);
+             b.resize(b.size() + 200, 0);  // room for two records of the usual size
          },
          "memo record 2 lies past the end of the file"},
         {"memo text length", [](Bytes& b, size_t at) { set_u16_at(b, at + 64, 1024); },
@@ -286,7 +300,11 @@ TEST(LoadDataFile, CountsAndLengthsOutOfRangeAreDamage) {
         {"memo text offset", [](Bytes& b, size_t at) { set_u32_at(b, at + 60, 0xFFFFFFFF); },
          "the text of memo 1 lies past the end of the file"},
         {"memo text area", [](Bytes& b, size_t) { set_u32_at(b, 204, 0xFFFFFFFF); },
-         "the text of memo 1 lies past the end of the file"},
+         "the table offsets of the header disagree with the record counts"},
+        {"account offset", [](Bytes& b, size_t) { set_u32_at(b, 120 + 12 * kAccounts, 0); },
+         "the table offsets of the header disagree with the record counts"},
+        {"count alone", [](Bytes& b, size_t) { set_u16_at(b, 120 + 12 * kCurrencies + 6, 2); },
+         "the table offsets of the header disagree with the record counts"},
         {"header size", [](Bytes& b, size_t) { set_u16_at(b, 4, 0xFFFF); },
          "memo record 1 lies past the end of the file"},
     };
@@ -299,6 +317,27 @@ TEST(LoadDataFile, CountsAndLengthsOutOfRangeAreDamage) {
         EXPECT_EQ(result.reason, c.reason) << c.what;
         EXPECT_EQ(store.accounts.size(), 0u) << c.what;
     }
+}
+
+// A flipped high byte of a count still leaves a file long enough for the smaller count; the
+// offsets that the writer derived from the true counts give it away.
+TEST(LoadDataFile, ACountThatLostItsHighByteIsDamage) {
+    DataFileFixture f;
+    f.tables[kAccounts] = {account_record({.id = 1, .name = u"现金1"})};
+    for (uint32_t id = 1; id <= 300; ++id) {
+        f.tables[kTransactions].push_back(
+            transaction_record({.id = id, .date = {2003, 1, 1}, .account = 1, .amount = 1.0}));
+    }
+    Bytes bytes = build_data_file(f);
+    Store intact;
+    ASSERT_EQ(load(intact, bytes).outcome, LoadOutcome::loaded);
+    ASSERT_EQ(intact.journal.size(), 300u);
+    bytes[120 + 12 * kTransactions + 6 + 1] = 0;  // 300 = 0x012C becomes 0x2C
+    Store store;
+    const LoadResult result = load(store, bytes);
+    EXPECT_EQ(result.outcome, LoadOutcome::damaged);
+    EXPECT_EQ(result.reason, "the table offsets of the header disagree with the record counts");
+    EXPECT_EQ(store.journal.size(), 0u);
 }
 
 TEST(LoadDataFile, FindsTheMemosThroughTheStoredHeaderSize) {
@@ -502,6 +541,30 @@ TEST(LoadDataFile, MissingAndUnreadableFilesAreToldApart) {
     Store store;
     EXPECT_EQ(load_data_file(store, folder / "none.dat").outcome, LoadOutcome::missing);
     EXPECT_EQ(load_data_file(store, folder.path()).outcome, LoadOutcome::unreadable);
+}
+
+// Nobody writes to this FIFO: opening it for reading would wait forever.
+TEST(LoadDataFile, AFifoIsRefusedWithoutBeingOpened) {
+    TempFolder folder;
+    const auto path = folder / "PWELL.DAT";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Store store;
+    const LoadResult result = load_data_file(store, path);
+    EXPECT_EQ(result.outcome, LoadOutcome::unreadable);
+    EXPECT_EQ(result.reason, path.string() + " is not a regular file");
+}
+
+// A sparse file costs no disk but would cost gigabytes of memory to read whole.
+TEST(LoadDataFile, AFileLargerThanAnyDataFileIsRefusedUnread) {
+    TempFolder folder;
+    const auto path = folder / "PWELL.DAT";
+    write_bytes(path, build_data_file(one_of_each_record()));
+    std::filesystem::resize_file(path, uint64_t{16} << 30);
+    Store store;
+    const LoadResult result = load_data_file(store, path);
+    EXPECT_EQ(result.outcome, LoadOutcome::damaged);
+    EXPECT_EQ(result.reason, path.string() + " is larger than any data file (17179869184 bytes)");
+    EXPECT_EQ(store.accounts.size(), 0u);
 }
 
 }  // namespace

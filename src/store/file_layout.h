@@ -132,4 +132,13 @@ inline constexpr uint32_t kTextLength = 64;   // u16, at most 1023; 66: 2 bytes 
 inline constexpr uint32_t kMaxTextLength = 1023;
 }  // namespace memo
 
+// No data file is larger: the largest header a file can declare, every table full, every memo
+// text at its longest. A bigger file is not read into memory.
+inline constexpr uint64_t kMaxRecordCount = 65535;
+inline constexpr uint64_t kLargestFileSize =
+    uint64_t{UINT16_MAX} +
+    kMaxRecordCount * (kRecordSizes[0] + kRecordSizes[1] + kRecordSizes[2] + kRecordSizes[3] +
+                       kRecordSizes[4] + kRecordSizes[5] + kRecordSizes[6]) +
+    kMaxRecordCount * 2 * memo::kMaxTextLength;
+
 }  // namespace pw::layout

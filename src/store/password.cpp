@@ -90,10 +90,8 @@ bool verify_password(const Store& store, std::u16string_view typed) {
     return sodium_memcmp(hash.data(), blob.data() + 1 + kSaltSize, kHashSize) == 0;
 }
 
-SaveResult set_password(Store& store, std::u16string_view password,
-                        const std::filesystem::path& data_file) {
+void set_password(Store& store, std::u16string_view password) {
     store.password_check = password.empty() ? std::u16string() : make_password_verifier(password);
-    return save_data_file(store, data_file);
 }
 
 void upgrade_plain_password(Store& store) {

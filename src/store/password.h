@@ -17,10 +17,8 @@ bool is_password_verifier(std::u16string_view stored);
 bool has_password(const Store& store);
 // True when the typed text matches the held verifier (or the old plain password).
 bool verify_password(const Store& store, std::u16string_view typed);
-// Holds the verifier of a non-empty password, or no password for an empty one, and saves the data
-// file at once so that the new password holds even if the program is not ended normally.
-SaveResult set_password(Store& store, std::u16string_view password,
-                        const std::filesystem::path& data_file);
+// Holds the verifier of a non-empty password, or no password for an empty one.
+void set_password(Store& store, std::u16string_view password);
 // Replaces an old plain-text password by its verifier; done before every save.
 void upgrade_plain_password(Store& store);
 

@@ -60,18 +60,15 @@ TEST(PasswordVerifier, APlainPasswordIsReplacedAtTheNextSave) {
     EXPECT_TRUE(verify_password(loaded, u"abc123"));
 }
 
-TEST(SetPassword, SavesAtOnceAndAnEmptyPasswordRemovesIt) {
-    testing::TempFolder folder;
-    const auto file = folder / "PWELL.DAT";
+TEST(SetPassword, HoldsTheVerifierAndAnEmptyPasswordRemovesIt) {
     Store store;
-    ASSERT_TRUE(set_password(store, u"pw", file).saved);
-    Store loaded;
-    ASSERT_EQ(load_data_file(loaded, file).outcome, LoadOutcome::loaded);
-    EXPECT_TRUE(verify_password(loaded, u"pw"));
+    set_password(store, u"pw");
+    EXPECT_TRUE(is_password_verifier(store.password_check));
+    EXPECT_TRUE(verify_password(store, u"pw"));
+    EXPECT_FALSE(verify_password(store, u"pW"));
 
-    ASSERT_TRUE(set_password(store, u"", file).saved);
-    ASSERT_EQ(load_data_file(loaded, file).outcome, LoadOutcome::loaded);
-    EXPECT_FALSE(has_password(loaded));
+    set_password(store, u"");
+    EXPECT_FALSE(has_password(store));
 }
 
 }  // namespace

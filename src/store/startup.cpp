@@ -5,6 +5,8 @@
 #include "household/categories.h"
 #include "prices/price_file.h"
 #include "securities_reports/fee_schedules.h"
+#include "store/atomic_file.h"
+#include "store/file_keeping.h"
 
 namespace pw {
 namespace {
@@ -15,14 +17,24 @@ void reload_closing_prices(Store& store, const DevicePaths& paths, StartupReport
     if (outcome.message) report.messages.push_back(*outcome.message);
 }
 
-void keep_unloadable_file_aside(const DevicePaths& paths, StartupReport& report) {
-    std::error_code error;
-    std::filesystem::copy_file(paths.data_file, paths.damaged_copy,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (report.load.outcome == LoadOutcome::foreign) return;  // replaced silently
-    std::u16string text = u"数据文件已损坏，无法读入！程序改用默认数据。";
-    text += error ? u"原文件未能另存，请先备份PWELL.DAT再退出程序。"
-                  : u"原文件已另存为PWELL.DAT.damaged。";
+std::u16string why_not_loaded(LoadOutcome outcome) {
+    switch (outcome) {
+        case LoadOutcome::damaged:
+            return u"数据文件已损坏，无法读入！";
+        case LoadOutcome::foreign:
+            return u"数据文件不是本程序的数据文件！";
+        default:
+            return u"数据文件无法读入！";
+    }
+}
+
+void keep_unloaded_file_aside(const DevicePaths& paths, StartupReport& report) {
+    report.unloaded_file_kept = keep_damaged_file(paths).empty();
+    // A foreign file is replaced silently once it is safe.
+    if (report.load.outcome == LoadOutcome::foreign && report.unloaded_file_kept) return;
+    std::u16string text = why_not_loaded(report.load.outcome) + u"程序改用默认数据。";
+    text += report.unloaded_file_kept ? u"原文件已另存为PWELL.DAT.damaged。"
+                                      : u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。";
     report.messages.push_back({std::move(text), u"出错", MessageIcon::error});
 }
 
@@ -49,8 +61,9 @@ void build_default_data(Store& store, const DevicePaths& paths, StartupReport& r
 
 StartupReport run_startup_sequence(Store& store, const DevicePaths& paths) {
     StartupReport report;
+    remove_stray_temporary(paths.data_file);
     report.load = load_data_file(store, paths.data_file);
-    if (did_not_load(report.load.outcome)) keep_unloadable_file_aside(paths, report);
+    if (did_not_load(report.load.outcome)) keep_unloaded_file_aside(paths, report);
     if (report.load.outcome != LoadOutcome::loaded || store.accounts.empty()) {
         build_default_data(store, paths, report);
     }

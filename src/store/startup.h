@@ -12,13 +12,16 @@ namespace pw {
 struct StartupReport {
     LoadResult load;
     bool built_defaults = false;
+    // False when a data file that did not load could not be kept aside: it must not be saved over.
+    bool unloaded_file_kept = true;
     std::vector<UserMessage> messages;  // to show in this order
 };
 
 // Loads the data file, or builds the default data set when it is missing, foreign, damaged or
 // holds no account; then reloads the closing prices from the price file and makes the first
-// account current. A data file that did not load is copied aside first, so that the first save
-// cannot destroy what may still be rescued.
+// account current. A temporary file left by a crashed save is removed first; a data file that
+// did not load is kept aside, so that the first save cannot destroy what may still be rescued.
+// The caller holds the data folder's lock.
 StartupReport run_startup_sequence(Store& store, const DevicePaths& paths);
 
 // The default data set: currencies, categories, closing prices from the price file, fee

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_encoding.h"
+#include "store/data_file_saver.h"
 #include "store/password.h"
 #include "testing/data_file_builder.h"
 #include "testing/temp_folder.h"
@@ -120,11 +121,61 @@ TEST_F(StartupTest, AForeignFileIsKeptAsideSilently) {
     EXPECT_TRUE(std::filesystem::exists(paths.damaged_copy));
 }
 
+// Keeping it aside fails while a folder stands in the way of the copy's name.
+TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
+    Bytes bytes = build_data_file(DataFileFixture{});
+    bytes.pop_back();
+    write_bytes(paths.data_file, bytes);
+    write_price_file(u"");
+    std::filesystem::create_directories(paths.damaged_copy / "occupied");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_FALSE(report.unloaded_file_kept);
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_EQ(report.messages[0].text,
+              u"数据文件已损坏，无法读入！程序改用默认数据。"
+              u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。");
+
+    DataFileSaver saver(paths, report);
+    const SaveResult refused = saver.save(store);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_NE(refused.error.find("not saved over"), std::string::npos) << refused.error;
+    EXPECT_EQ(read_bytes(paths.data_file), bytes);
+
+    std::filesystem::remove_all(paths.damaged_copy);  // the user makes room
+    ASSERT_TRUE(saver.save(store).saved);
+    EXPECT_EQ(read_bytes(paths.damaged_copy), bytes) << "kept aside before it was replaced";
+    Store saved;
+    EXPECT_EQ(load_data_file(saved, paths.data_file).outcome, LoadOutcome::loaded);
+}
+
+TEST_F(StartupTest, AForeignFileThatCannotBeKeptAsideIsReported) {
+    write_bytes(paths.data_file, std::string("not a Pursewell file at all"));
+    write_price_file(u"");
+    std::filesystem::create_directories(paths.damaged_copy / "occupied");
+    const StartupReport report = run_startup_sequence(store, paths);
+    EXPECT_FALSE(report.unloaded_file_kept);
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_EQ(report.messages[0].text,
+              u"数据文件不是本程序的数据文件！程序改用默认数据。"
+              u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。");
+}
+
+TEST_F(StartupTest, ATemporaryFileLeftByACrashedSaveIsRemoved) {
+    std::filesystem::path stray = paths.data_file;
+    stray += ".new";
+    write_bytes(stray, std::string(4096, 'x'));
+    run_startup_sequence(store, paths);
+    EXPECT_FALSE(std::filesystem::exists(stray));
+}
+
 TEST(DevicePaths, MapTheHandheldFoldersUnderTheRoot) {
     const DevicePaths paths = device_paths("/data");
     EXPECT_EQ(paths.data_file, "/data/My Documents/PWELL.DAT");
     EXPECT_EQ(paths.price_file, "/data/My Documents/Price.txt");
     EXPECT_EQ(paths.download_file, "/data/Price.txt");
+    EXPECT_EQ(paths.damaged_copy, "/data/My Documents/PWELL.DAT.damaged");
+    EXPECT_EQ(paths.backups, "/data/My Documents/backups");
+    EXPECT_EQ(paths.lock_file, "/data/pursewell.lock");
 }
 
 }  // namespace

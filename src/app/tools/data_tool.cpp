@@ -6,6 +6,8 @@
 #include "app/tools/record_export.h"
 #include "common/text_encoding.h"
 #include "store/data_file.h"
+#include "store/data_file_saver.h"
+#include "store/folder_lock.h"
 #include "store/startup.h"
 
 namespace pw {
@@ -106,13 +108,19 @@ int export_command(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int init_command(const std::string& root, std::ostream& out, std::ostream& err) {
+    const FolderLock lock(root);
+    if (lock.state() != FolderLock::State::held) {
+        err << "pursewell-data: " << lock.reason() << "\n";
+        return kFileProblem;
+    }
     Store store;
     const DevicePaths paths = device_paths(root);
     const StartupReport report = run_startup_sequence(store, paths);
     for (const UserMessage& message : report.messages) {
         err << to_utf8(message.caption) << ": " << to_utf8(message.text) << "\n";
     }
-    const SaveResult saved = save_data_file(store, paths.data_file);
+    DataFileSaver saver(paths, report);
+    const SaveResult saved = saver.save(store);
     if (!saved.saved) {
         err << "pursewell-data: " << saved.error << "\n";
         return kFileProblem;

@@ -6,6 +6,8 @@
 
 #include "common/text_encoding.h"
 #include "store/data_file.h"
+#include "store/device_paths.h"
+#include "store/folder_lock.h"
 #include "store/password.h"
 #include "testing/data_file_builder.h"
 #include "testing/temp_folder.h"
@@ -55,6 +57,31 @@ TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     EXPECT_NE(json.find(R"("transactions": [])"), std::string::npos);
 }
 
+TEST(DataTool, InitLeavesAFolderThatAnotherRunHoldsAlone) {
+    TempFolder root;
+    const FolderLock running(root.path());
+    ASSERT_EQ(running.state(), FolderLock::State::held);
+    const ToolRun init = run({"init", root.path().string()});
+    EXPECT_EQ(init.code, 1);
+    EXPECT_EQ(init.err,
+              "pursewell-data: " + root.path().string() + " is in use by another Pursewell\n");
+    EXPECT_FALSE(std::filesystem::exists(data_file_of(root)));
+}
+
+TEST(DataTool, InitNeverSavesOverADamagedFileItCouldNotKeepAside) {
+    TempFolder root;
+    testing::Bytes damaged = testing::build_data_file({});
+    damaged.pop_back();
+    testing::write_bytes(data_file_of(root), damaged);
+    const DevicePaths paths = device_paths(root.path());
+    std::filesystem::create_directories(paths.damaged_copy / "occupied");
+    const ToolRun init = run({"init", root.path().string()});
+    EXPECT_EQ(init.code, 1);
+    EXPECT_NE(init.err.find("原文件未能另存为PWELL.DAT.damaged"), std::string::npos) << init.err;
+    EXPECT_NE(init.err.find("not saved over"), std::string::npos) << init.err;
+    EXPECT_EQ(testing::read_bytes(data_file_of(root)), damaged);
+}
+
 TEST(DataTool, ExportsOneTableAsCsv) {
     TempFolder root;
     testing::DataFileFixture fixture;
@@ -87,7 +114,8 @@ TEST(DataTool, NeverPrintsThePasswordVerifier) {
     TempFolder root;
     Store store;
     const std::string file = (root / "PWELL.DAT").string();
-    ASSERT_TRUE(set_password(store, u"secret", file).saved);
+    set_password(store, u"secret");
+    ASSERT_TRUE(save_data_file(store, file).saved);
     const ToolRun exported = run({"export", file});
     ASSERT_EQ(exported.code, 0);
     EXPECT_NE(exported.out.find(R"("has_password": true)"), std::string::npos);

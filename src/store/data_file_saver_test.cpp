@@ -1,0 +1,64 @@
+#include "store/data_file_saver.h"
+
+#include <gtest/gtest.h>
+
+#include "accounts/accounts.h"
+#include "testing/temp_folder.h"
+
+namespace pw {
+namespace {
+
+using namespace pw::testing;
+
+size_t backup_count(const DevicePaths& paths) {
+    if (!std::filesystem::exists(paths.backups)) return 0;
+    return std::distance(std::filesystem::directory_iterator(paths.backups),
+                         std::filesystem::directory_iterator());
+}
+
+class DataFileSaverTest : public ::testing::Test {
+  protected:
+    StartupReport start() {
+        store = std::make_unique<Store>();
+        return run_startup_sequence(*store, paths);
+    }
+
+    TempFolder root;
+    DevicePaths paths = device_paths(root.path());
+    std::unique_ptr<Store> store;
+};
+
+TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstSave) {
+    DataFileSaver first_run(paths, start());
+    ASSERT_TRUE(first_run.save(*store).saved);
+    EXPECT_EQ(backup_count(paths), 0u) << "a first start has nothing to back up";
+
+    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+    DataFileSaver second_run(paths, start());
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    ASSERT_TRUE(second_run.save(*store).saved);
+    add_account(store->accounts, {.name = u"信用卡", .kind = 3});
+    ASSERT_TRUE(second_run.save(*store).saved);
+    ASSERT_EQ(backup_count(paths), 1u) << "one backup a run";
+    const auto backup = std::filesystem::directory_iterator(paths.backups)->path();
+    EXPECT_EQ(read_bytes(backup), as_loaded);
+    Store restored;
+    ASSERT_EQ(load_data_file(restored, backup).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(restored.accounts.size(), 1u);
+}
+
+TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
+    DataFileSaver first_run(paths, start());
+    ASSERT_TRUE(first_run.save(*store).saved);
+    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+    DataFileSaver second_run(paths, start());
+    write_bytes(paths.backups, std::string("a file where the folder should be"));
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    const SaveResult refused = second_run.save(*store);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
+    EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
+}
+
+}  // namespace
+}  // namespace pw
