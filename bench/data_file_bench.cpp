@@ -4,6 +4,7 @@
 
 #include "large_data.h"
 #include "store/data_file.h"
+#include "store/data_file_saver.h"
 
 namespace pw::bench {
 namespace {
@@ -36,6 +37,22 @@ void BM_SaveDataFile(benchmark::State& state) {
                             static_cast<int64_t>(std::filesystem::file_size(bench_file())));
 }
 BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
+
+// A run's first save: the file as loaded goes to the backups (the oldest beyond ten removed),
+// then the safe write. Later saves of the run cost what BM_SaveDataFile does.
+void BM_FirstSaveOfARun(benchmark::State& state) {
+    Store store;
+    fill_large_store(store);
+    const DevicePaths paths = device_paths(bench_file().parent_path() / "root");
+    if (!save_data_file(store, paths.data_file).saved) state.SkipWithError("cannot write the file");
+    StartupReport loaded;
+    loaded.load.outcome = LoadOutcome::loaded;
+    for (auto _ : state) {
+        DataFileSaver saver(paths, loaded);
+        if (!saver.save(store).saved) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_FirstSaveOfARun)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeDataFile(benchmark::State& state) {
     Store store;

@@ -56,9 +56,12 @@ class ProgramTest : public ::testing::Test {
     static void tap_picture(Program& program, int id) {
         for (PictureButton* button :
              program.shell().window().client()->findChildren<PictureButton*>()) {
-            if (button->id() == id && button->isVisible())
+            if (button->id() == id && button->isVisible()) {
                 QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
         }
+        ADD_FAILURE() << "no picture button " << id << " on the screen";
     }
 
     void save_with_password(const std::u16string& password_check) {

@@ -1,7 +1,12 @@
 #include "store/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "accounts/accounts.h"
 #include "currencies/currency_table.h"
@@ -552,6 +557,44 @@ TEST(LoadDataFile, AFifoIsRefusedWithoutBeingOpened) {
     const LoadResult result = load_data_file(store, path);
     EXPECT_EQ(result.outcome, LoadOutcome::unreadable);
     EXPECT_EQ(result.reason, path.string() + " is not a regular file");
+}
+
+// The address space of a child is capped a few megabytes above what it uses, so reading a
+// 13.6 MB file runs out of memory: the load must say so instead of aborting the program.
+TEST(LoadDataFile, RunningOutOfMemoryIsAFailureNotAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs the whole address space";
+#endif
+    TempFolder folder;
+    const auto path = folder / "PWELL.DAT";
+    DataFileFixture f;
+    f.tables[kAccounts] = {account_record({.id = 1, .name = u"现金1"})};
+    f.tables[kTransactions].assign(65535, transaction_record({.id = 1, .account = 1}));
+    write_bytes(path, build_data_file(f));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        size_t pages = 0;
+        statm >> pages;
+        const rlim_t cap = pages * ::sysconf(_SC_PAGESIZE) + (rlim_t{4} << 20);
+        const rlimit limit{cap, cap};
+        ::setrlimit(RLIMIT_AS, &limit);
+        // The child never returns into the test runner, whatever is thrown.
+        try {
+            Store store;
+            const LoadResult result = load_data_file(store, path);
+            const bool told = result.outcome == LoadOutcome::unreadable &&
+                              result.reason == "not enough memory to read " + path.string();
+            ::_exit(told ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the load aborted (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the load did not report the lack of memory";
 }
 
 // A sparse file costs no disk but would cost gigabytes of memory to read whole.
