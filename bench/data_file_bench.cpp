@@ -38,8 +38,8 @@ void BM_SaveDataFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
 
-// A run's first save: the file as loaded goes to the backups (the oldest beyond ten removed),
-// then the safe write. Later saves of the run cost what BM_SaveDataFile does.
+// The first save of a run's first change: the file as loaded goes to the backups (the oldest
+// beyond ten removed), then the safe write. Later saves cost what BM_SaveDataFile does.
 void BM_FirstSaveOfARun(benchmark::State& state) {
     Store store;
     fill_large_store(store);
@@ -49,7 +49,7 @@ void BM_FirstSaveOfARun(benchmark::State& state) {
     loaded.load.outcome = LoadOutcome::loaded;
     for (auto _ : state) {
         DataFileSaver saver(paths, loaded);
-        if (!saver.save(store).saved) state.SkipWithError("save failed");
+        if (!saver.save(store, SaveCause::change).saved) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_FirstSaveOfARun)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
             connect(button, &QToolButton::clicked, this, [this, command] { on_command_(command); });
             auto* action = new QAction(button->text(), this);
             actions_[command] = action;
+            buttons_[command] = button;
         } else {
             auto* popup = new QMenu(button);
             for (const MenuItemTemplate& item : button_template.popup) {
@@ -40,12 +41,10 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
                 connect(action, &QAction::triggered, this,
                         [this, command] { on_command_(command); });
                 actions_[command] = action;
+                buttons_[command] = button;
             }
             button->setMenu(popup);
             button->setPopupMode(QToolButton::InstantPopup);
-        }
-        for (const auto& [command, action] : actions_) {
-            if (!buttons_.count(command)) buttons_[command] = button;
         }
         layout->addWidget(button);
     }

@@ -69,7 +69,10 @@ Shell::Shell(Store& store, ProductTexts texts)
     window_.on_close = [this] { exit_program(); };
     commands_ = {
         {command::kSetPassword,
-         [this] { run_set_password_dialog(window_.screen(), store_, [this] { return save(); }); }},
+         [this] {
+             run_set_password_dialog(window_.screen(), store_,
+                                     [this] { return save(SaveCause::change); });
+         }},
         {command::kExit, [this] { exit_program(); }},
         {command::kHelp, [this] { open_help(); }},
         {command::kAbout, [this] { open_about(); }},
@@ -189,12 +192,12 @@ void Shell::attach_saver(DataFileSaver& saver) {
     saver_ = &saver;
 }
 
-SaveResult Shell::save() {
-    return saver_ ? saver_->save(store_) : SaveResult{false, "the data are not loaded yet"};
+SaveResult Shell::save(SaveCause cause) {
+    return saver_ ? saver_->save(store_, cause) : SaveResult{false, "the data are not loaded yet"};
 }
 
 bool Shell::save_changes() {
-    const SaveResult saved = save();
+    const SaveResult saved = save(SaveCause::change);
     if (!saved.saved) {
         ui_seam::show_message(window_.screen(), {u"数据文件保存失败，修改只保留在内存中！\n" +
                                                      to_u16(QString::fromStdString(saved.error)),
@@ -206,7 +209,7 @@ bool Shell::save_changes() {
 void Shell::exit_program() {
     // Before the data are loaded the store is empty: saving it would wipe the file.
     if (saver_) {
-        if (const SaveResult saved = save(); !saved.saved) {
+        if (const SaveResult saved = save(SaveCause::exit); !saved.saved) {
             // Quitting now would lose everything entered since the start: say so and stay.
             ui_seam::show_message(window_.screen(),
                                   {u"数据文件保存失败，程序没有退出！\n" +

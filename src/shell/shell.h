@@ -69,7 +69,7 @@ class Shell : public QObject {
     void account_records_requested(Account* account);
 
   private:
-    SaveResult save();
+    SaveResult save(SaveCause cause);
     void exit_program();
     void route_generic(std::function<void()> ScreenCommands::*command);
     void choose_range(int command, ListRange range);

@@ -9,7 +9,7 @@ DataFileSaver::DataFileSaver(DevicePaths paths, const StartupReport& report)
       unloaded_file_at_risk_(!report.unloaded_file_kept),
       backup_due_(report.load.outcome == LoadOutcome::loaded) {}
 
-SaveResult DataFileSaver::save(Store& store) {
+SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
     if (unloaded_file_at_risk_) {
         if (std::string problem = keep_damaged_file(paths_); !problem.empty()) {
             return {false,
@@ -19,7 +19,7 @@ SaveResult DataFileSaver::save(Store& store) {
         }
         unloaded_file_at_risk_ = false;
     }
-    if (backup_due_) {
+    if (backup_due_ && cause == SaveCause::change) {
         if (std::string problem = back_up_data_file(paths_, local_now()); !problem.empty())
             return {false, "no backup of the data file could be made: " + problem};
         backup_due_ = false;

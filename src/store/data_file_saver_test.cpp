@@ -28,33 +28,39 @@ class DataFileSaverTest : public ::testing::Test {
     std::unique_ptr<Store> store;
 };
 
-TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstSave) {
+TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstChange) {
     DataFileSaver first_run(paths, start());
-    ASSERT_TRUE(first_run.save(*store).saved);
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    ASSERT_TRUE(first_run.save(*store, SaveCause::change).saved);
     EXPECT_EQ(backup_count(paths), 0u) << "a first start has nothing to back up";
 
+    DataFileSaver idle_run(paths, start());
+    ASSERT_TRUE(idle_run.save(*store, SaveCause::exit).saved);
+    EXPECT_EQ(backup_count(paths), 0u) << "a run that changed nothing keeps no backup";
+
     const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
-    DataFileSaver second_run(paths, start());
-    add_account(store->accounts, {.name = u"银行", .kind = 2});
-    ASSERT_TRUE(second_run.save(*store).saved);
+    DataFileSaver third_run(paths, start());
     add_account(store->accounts, {.name = u"信用卡", .kind = 3});
-    ASSERT_TRUE(second_run.save(*store).saved);
+    ASSERT_TRUE(third_run.save(*store, SaveCause::change).saved);
+    add_account(store->accounts, {.name = u"工资卡", .kind = 2});
+    ASSERT_TRUE(third_run.save(*store, SaveCause::change).saved);
+    ASSERT_TRUE(third_run.save(*store, SaveCause::exit).saved);
     ASSERT_EQ(backup_count(paths), 1u) << "one backup a run";
     const auto backup = std::filesystem::directory_iterator(paths.backups)->path();
     EXPECT_EQ(read_bytes(backup), as_loaded);
     Store restored;
     ASSERT_EQ(load_data_file(restored, backup).outcome, LoadOutcome::loaded);
-    EXPECT_EQ(restored.accounts.size(), 1u);
+    EXPECT_EQ(restored.accounts.size(), 2u);
 }
 
 TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
     DataFileSaver first_run(paths, start());
-    ASSERT_TRUE(first_run.save(*store).saved);
+    ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
     const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
     DataFileSaver second_run(paths, start());
     write_bytes(paths.backups, std::string("a file where the folder should be"));
     add_account(store->accounts, {.name = u"银行", .kind = 2});
-    const SaveResult refused = second_run.save(*store);
+    const SaveResult refused = second_run.save(*store, SaveCause::change);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);

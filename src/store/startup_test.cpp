@@ -136,13 +136,13 @@ TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
               u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。");
 
     DataFileSaver saver(paths, report);
-    const SaveResult refused = saver.save(store);
+    const SaveResult refused = saver.save(store, SaveCause::exit);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("not saved over"), std::string::npos) << refused.error;
     EXPECT_EQ(read_bytes(paths.data_file), bytes);
 
     std::filesystem::remove_all(paths.damaged_copy);  // the user makes room
-    ASSERT_TRUE(saver.save(store).saved);
+    ASSERT_TRUE(saver.save(store, SaveCause::exit).saved);
     EXPECT_EQ(read_bytes(paths.damaged_copy), bytes) << "kept aside before it was replaced";
     Store saved;
     EXPECT_EQ(load_data_file(saved, paths.data_file).outcome, LoadOutcome::loaded);

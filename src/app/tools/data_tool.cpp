@@ -120,7 +120,7 @@ int init_command(const std::string& root, std::ostream& out, std::ostream& err) 
         err << to_utf8(message.caption) << ": " << to_utf8(message.text) << "\n";
     }
     DataFileSaver saver(paths, report);
-    const SaveResult saved = saver.save(store);
+    const SaveResult saved = saver.save(store, SaveCause::exit);
     if (!saved.saved) {
         err << "pursewell-data: " << saved.error << "\n";
         return kFileProblem;

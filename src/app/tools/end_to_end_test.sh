@@ -10,12 +10,6 @@ grep -q "打开收盘价数据文件出错！" "$root/init.err"
 "$tool" export "$root/demo/My Documents/PWELL.DAT" >"$root/export.json"
 grep -q '"name": "现金1", "kind_text": "", "bank": "", "phone": "", "password_memo": "", "kind": 1, "balance": 0' "$root/export.json"
 "$tool" check "$root/demo/My Documents/PWELL.DAT" | grep -q ": ok, 1 accounts"
-# A second start keeps the file it loaded among the backups, readable like any data file.
-"$tool" init "$root/demo" 2>/dev/null
-backup=$(ls "$root/demo/My Documents/backups/"PWELL-*.DAT)
-"$tool" check "$backup" | grep -q ": ok, 1 accounts"
-"$tool" export "$backup" >"$root/backup.json"
-grep -q '"name": "现金1"' "$root/backup.json"
 
 status=0
 "$tool" export 2>/dev/null || status=$?
