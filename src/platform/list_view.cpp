@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <algorithm>
+#include <unordered_map>
 
 namespace pw {
 
@@ -20,9 +21,26 @@ void ListModel::set_rows(std::vector<const void*> rows) {
 }
 
 void ListModel::sort_rows(const std::function<bool(const void*, const void*)>& less) {
-    emit layoutAboutToBeChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The selection and the current row are persistent indexes: they follow their records.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<const void*> records_before;
+    records_before.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& index : before) records_before.push_back(record(index.row()));
     std::stable_sort(rows_.begin(), rows_.end(), less);
-    emit layoutChanged();
+    std::unordered_map<const void*, int> new_rows;
+    new_rows.reserve(rows_.size());
+    for (size_t row = 0; row < rows_.size(); ++row)
+        new_rows.emplace(rows_[row], static_cast<int>(row));
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const auto found = new_rows.find(records_before[static_cast<size_t>(i)]);
+        after.push_back(found == new_rows.end() ? QModelIndex()
+                                                : index(found->second, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 const void* ListModel::record(int row) const {

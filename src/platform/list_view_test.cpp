@@ -78,6 +78,18 @@ TEST_F(ListViewTest, SortsStablyByTheGivenComparison) {
     EXPECT_EQ(model->row_of(&rows[0]), 2);
 }
 
+// Edit and delete act on the highlighted row's record: after a sort it must be the same record.
+TEST_F(ListViewTest, TheSelectionFollowsItsRecordAcrossASort) {
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    view->select_row(0);
+    model->sort_rows([](const void* a, const void* b) {
+        return static_cast<const Row*>(a)->amount < static_cast<const Row*>(b)->amount;
+    });
+    EXPECT_EQ(view->selected_row(), 2);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(model->record(view->selected_row()), &rows[0]);
+}
+
 TEST_F(ListViewTest, AShortTapActivatesTheRow) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre_of(1));
     EXPECT_EQ(events, (std::vector<std::string>{"changed 1", "activated 1"}));
