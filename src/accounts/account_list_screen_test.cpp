@@ -139,7 +139,7 @@ TEST_F(AccountListScreenTest, ATapOpensTheRecordsAndAHoldOpensThePopupInstead) {
     list()->tap_row(0);
     EXPECT_EQ(opened, std::vector<Account*>{shares});
     opened.clear();
-    ui_seam::script_popup_choice(0);  // dismissed
+    ui_seam::script_popup_choice(154, 0);  // dismissed
     list()->hold_row(1);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{154});
     list()->tap_row(1);  // the tap that ends the hold
@@ -152,6 +152,7 @@ TEST_F(AccountListScreenTest, ATapOpensTheRecordsAndAHoldOpensThePopupInstead) {
 TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
     shell.dispatch(command::kOpenHousehold);
     const QPoint row = list()->visualRect(list()->list_model()->index(0, 0)).center();
+    ui_seam::script_popup_choice(158, 0);
     QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, row);
     QTest::qWait(1200);
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, row);
@@ -161,6 +162,8 @@ TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
 
 TEST_F(AccountListScreenTest, EditAndDeleteWithoutASelectionSaySo) {
     shell.dispatch(command::kOpenHousehold);
+    ui_seam::script_message(u"请选择要修改的账户!");
+    ui_seam::script_message(u"请选择要删除的账户!");
     shell.dispatch(command::kEditRecord);
     shell.dispatch(command::kDeleteRecord);
     EXPECT_EQ(shown(),
@@ -171,7 +174,7 @@ TEST_F(AccountListScreenTest, EditAndDeleteWithoutASelectionSaySo) {
 TEST_F(AccountListScreenTest, DeleteAsksAndCancelDeletesNothing) {
     shell.dispatch(command::kOpenHousehold);
     list()->select_row(1);
-    ui_seam::script_answer(MessageAnswer::cancel);
+    ui_seam::script_message(u"将删除此账户的全部信息,确实要删除吗!", MessageAnswer::cancel);
     shell.dispatch(command::kDeleteRecord);
     EXPECT_EQ(shown(), std::vector<std::u16string>{u"将删除此账户的全部信息,确实要删除吗!"});
     EXPECT_EQ(ui_seam::shown_messages()[0].buttons, MessageButtons::ok_cancel);
@@ -179,14 +182,15 @@ TEST_F(AccountListScreenTest, DeleteAsksAndCancelDeletesNothing) {
     EXPECT_EQ(store.current_account, nullptr);
 
     list()->select_row(1);
-    shell.dispatch(command::kDeleteRecord);  // OK
+    ui_seam::script_message(u"将删除此账户的全部信息,确实要删除吗!", MessageAnswer::ok);
+    shell.dispatch(command::kDeleteRecord);
     EXPECT_EQ(names(), std::vector<std::u16string>{u"现金1"});
     EXPECT_EQ(summary_lines(shell.state(), u"")[0].text, u"余额合计:100.00");
 }
 
 TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
     shell.dispatch(command::kOpenHousehold);
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
         EXPECT_EQ(dialog.caption(), QStringLiteral("账户"));
         EXPECT_FALSE(dialog.is_shown(control::kOpeningDate));
         dialog.type(control::kAccountName, QStringLiteral("   "));
@@ -203,6 +207,8 @@ TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
         dialog.type(control::kBank, QStringLiteral("工商银行"));
         dialog.press(kIdOk);
     });
+    ui_seam::script_message(u"请输入账户名称!");
+    ui_seam::script_message(u"该帐户已经存在，请重新输入账户名称!");
     shell.dispatch(command::kNew);
     EXPECT_EQ(shown(), (std::vector<std::u16string>{u"请输入账户名称!",
                                                     u"该帐户已经存在，请重新输入账户名称!"}));
@@ -220,7 +226,7 @@ TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything)
     const Account before = *shares;
     const Date opening = find_opening_funds(store.journal, *shares)->date;
     list()->select_row(0);
-    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+    ui_seam::script_dialog(112, [&](DeviceDialog& dialog) {
         EXPECT_TRUE(dialog.is_shown(control::kOpeningDate));
         EXPECT_FALSE(dialog.is_shown(control::kBank));
         EXPECT_EQ(dialog.text(control::kNameLabel), QStringLiteral("帐户名称"));

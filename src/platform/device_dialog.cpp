@@ -16,6 +16,7 @@
 #include "platform/input_panel.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
+#include "platform/ui_seam.h"
 
 namespace pw {
 namespace {}  // namespace
@@ -214,7 +215,11 @@ QString DeviceDialog::caption() const {
 
 QWidget* DeviceDialog::control(int id) const {
     const auto found = controls_.find(id);
-    return found == controls_.end() ? nullptr : found->second;
+    if (found != controls_.end()) return found->second;
+    // Ids are scoped to their dialog: asking for another dialog's control is a mistake.
+    ui_seam::report_failure("dialog " + std::to_string(number_) + " has no control " +
+                            std::to_string(id));
+    return nullptr;
 }
 
 QString DeviceDialog::text(int id) const {
@@ -305,6 +310,16 @@ void DeviceDialog::on_destroy(std::function<void()> handler) {
 
 void DeviceDialog::press(int id) {
     if (ended_) return;
+    // The navigation bar's "ok" is always there; any other button must be one the user can tap.
+    if (id != kIdOk) {
+        QWidget* button = control(id);
+        if (!button) return;
+        if (button->isHidden() || !button->isEnabled()) {
+            ui_seam::report_failure("button " + std::to_string(id) + " of dialog " +
+                                    std::to_string(number_) + " is hidden or disabled");
+            return;
+        }
+    }
     const auto handler = click_handlers_.find(id);
     if (handler != click_handlers_.end()) {
         handler->second();

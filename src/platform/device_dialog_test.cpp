@@ -56,7 +56,7 @@ TEST_F(DeviceDialogTest, AFieldTheUserFocusesIsTheFocusedControl) {
 }
 
 TEST_F(DeviceDialogTest, DialogsWithEditsRaiseThePanelAndLowerItWhenTheyEnd) {
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(436, [](DeviceDialog& dialog) {
         EXPECT_TRUE(input_panel_on());
         dialog.press(kIdOk);
     });
@@ -69,7 +69,7 @@ TEST_F(DeviceDialogTest, ReadOnlyViewsLowerThePanel) {
     show_input_panel();
     DialogTemplate view{103, u"关于", 137, 168, {}, true};
     DeviceDialog dialog(window.screen(), view);
-    ui_seam::script_dialog([](DeviceDialog& d) {
+    ui_seam::script_dialog(103, [](DeviceDialog& d) {
         EXPECT_FALSE(input_panel_on());
         d.press(kIdOk);
     });
@@ -78,7 +78,7 @@ TEST_F(DeviceDialogTest, ReadOnlyViewsLowerThePanel) {
 
 TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
     DeviceDialog dialog(window.screen(), tall_dialog(true));
-    ui_seam::script_dialog([](DeviceDialog& d) {
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
         // Raised at the start: 297 dots in 188 visible.
         EXPECT_TRUE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().maximum, 5);
@@ -101,7 +101,7 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
 
 TEST_F(DeviceDialogTest, TheScrollBarStepsByLinesAndPagesAndIgnoresDragging) {
     DeviceDialog dialog(window.screen(), tall_dialog(true));
-    ui_seam::script_dialog([](DeviceDialog& d) {
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
         auto* bar = d.findChild<QScrollBar*>();
         ASSERT_NE(bar, nullptr);
         bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -120,7 +120,7 @@ TEST_F(DeviceDialogTest, TheScrollBarStepsByLinesAndPagesAndIgnoresDragging) {
 
 TEST_F(DeviceDialogTest, OtherDialogsNeverScroll) {
     DeviceDialog dialog(window.screen(), tall_dialog(false));
-    ui_seam::script_dialog([](DeviceDialog& d) {
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
         EXPECT_FALSE(d.scroll_bar_shown());
         d.press(kIdOk);
     });
@@ -140,7 +140,7 @@ TEST_F(DeviceDialogTest, TheNavigationOkConfirmsAndTheDialogEndsOnce) {
         ++confirmations;
         dialog.end(kIdOk);
     });
-    ui_seam::script_dialog([](DeviceDialog& d) {
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
         // The title bar's "ok", then the button once more after the dialog ended.
         d.findChild<QToolButton*>(QStringLiteral("navigation_ok"))->click();
         d.press(kIdOk);

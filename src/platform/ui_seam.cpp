@@ -7,25 +7,74 @@
 #include <QTimer>
 #include <deque>
 
+#include "common/text_encoding.h"
 #include "platform/device_dialog.h"
 #include "platform/qt_text.h"
 
 namespace pw::ui_seam {
 namespace {
 
+struct Script {
+    enum class Kind { dialog, message, popup, file_choice } kind;
+    int number = 0;  // of the dialog or popup
+    std::u16string text;
+    DialogScript play;
+    MessageAnswer answer = MessageAnswer::ok;
+    int command = 0;
+    std::optional<std::filesystem::path> file;
+};
+
+std::string describe(const Script& script) {
+    switch (script.kind) {
+        case Script::Kind::dialog:
+            return "dialog " + std::to_string(script.number);
+        case Script::Kind::message:
+            return "message box \"" + to_utf8(script.text) + "\"";
+        case Script::Kind::popup:
+            return "popup " + std::to_string(script.number);
+        case Script::Kind::file_choice:
+            break;
+    }
+    return "file choice";
+}
+
 struct Scripts {
     bool active = false;
-    std::deque<DialogScript> dialogs;
-    std::deque<MessageAnswer> answers;
-    std::deque<int> popup_choices;
-    std::deque<std::optional<std::filesystem::path>> file_choices;
-    std::vector<ShownMessage> shown;
+    std::deque<Script> queue;
+    std::vector<ShownMessage> messages;
+    std::vector<int> dialogs;
     std::vector<int> popups;
+    std::function<void(const std::string&)> on_failure;
 };
 
 Scripts& scripts() {
     static Scripts instance;
     return instance;
+}
+
+// The next script when it answers what just came (`what` names it for the failure), else none.
+std::optional<Script> next_script(const std::string& what,
+                                  const std::function<bool(const Script&)>& answers) {
+    std::deque<Script>& queue = scripts().queue;
+    if (queue.empty()) {
+        report_failure("an unscripted " + what + " came");
+        return std::nullopt;
+    }
+    if (!answers(queue.front())) {
+        report_failure("a " + what + " came where the next script answers the " +
+                       describe(queue.front()));
+        return std::nullopt;
+    }
+    Script script = std::move(queue.front());
+    queue.pop_front();
+    return script;
+}
+
+bool answers_message(const Script& script, const UserMessage& message) {
+    if (script.kind != Script::Kind::message) return false;
+    const std::u16string_view text = message.text;
+    return text == script.text ||
+           (text.starts_with(script.text) && text.substr(script.text.size()).starts_with(u"\n"));
 }
 
 // How to end each wait that is running, innermost last.
@@ -71,11 +120,11 @@ void end_every_wait() {
 MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageButtons buttons) {
     Scripts& s = scripts();
     if (s.active) {
-        s.shown.push_back({message, buttons});
-        if (s.answers.empty()) return MessageAnswer::ok;
-        const MessageAnswer answer = s.answers.front();
-        s.answers.pop_front();
-        return answer;
+        s.messages.push_back({message, buttons});
+        const auto script =
+            next_script("message box \"" + to_utf8(message.text) + "\"",
+                        [&](const Script& next) { return answers_message(next, message); });
+        return script ? script->answer : MessageAnswer::ok;
     }
     QMessageBox box(
         icon_of(message.icon), to_qstring(message.caption), to_qstring(message.text),
@@ -91,11 +140,12 @@ int run_dialog(DeviceDialog& dialog) {
     dialog.open_input_panel();
     Scripts& s = scripts();
     if (s.active) {
-        if (!s.dialogs.empty()) {
-            const DialogScript script = std::move(s.dialogs.front());
-            s.dialogs.pop_front();
-            script(dialog);
-        }
+        s.dialogs.push_back(dialog.number());
+        const auto script =
+            next_script("dialog " + std::to_string(dialog.number()), [&](const Script& next) {
+                return next.kind == Script::Kind::dialog && next.number == dialog.number();
+            });
+        if (script) script->play(dialog);
         // A script that leaves the dialog open has not finished its part: cancel it.
         if (!dialog.ended()) dialog.end(0);
         return dialog.result();
@@ -111,10 +161,11 @@ int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where) {
     Scripts& s = scripts();
     if (s.active) {
         s.popups.push_back(popup.number);
-        if (s.popup_choices.empty()) return 0;
-        const int command = s.popup_choices.front();
-        s.popup_choices.pop_front();
-        return command;
+        const auto script =
+            next_script("popup " + std::to_string(popup.number), [&](const Script& next) {
+                return next.kind == Script::Kind::popup && next.number == popup.number;
+            });
+        return script ? script->command : 0;
     }
     QMenu menu(owner);
     for (const MenuItemTemplate& item : popup.items) {
@@ -127,12 +178,11 @@ int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where) {
 
 std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const QString& caption,
                                                          const QString& filter) {
-    Scripts& s = scripts();
-    if (s.active) {
-        if (s.file_choices.empty()) return std::nullopt;
-        auto file = s.file_choices.front();
-        s.file_choices.pop_front();
-        return file;
+    if (scripts().active) {
+        const auto script = next_script("file choice", [](const Script& next) {
+            return next.kind == Script::Kind::file_choice;
+        });
+        return script ? script->file : std::nullopt;
     }
     QFileDialog chooser(owner, caption, QString(), filter);
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -142,39 +192,63 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
     return std::filesystem::path(chooser.selectedFiles().front().toStdString());
 }
 
-void script_popup_choice(int command) {
-    scripts().popup_choices.push_back(command);
+void script_dialog(int number, DialogScript script) {
+    scripts().queue.push_back(
+        {.kind = Script::Kind::dialog, .number = number, .play = std::move(script)});
 }
+
+void script_message(std::u16string text, MessageAnswer answer) {
+    scripts().queue.push_back(
+        {.kind = Script::Kind::message, .text = std::move(text), .answer = answer});
+}
+
+void script_popup_choice(int number, int command) {
+    scripts().queue.push_back({.kind = Script::Kind::popup, .number = number, .command = command});
+}
+
 void script_file_choice(std::optional<std::filesystem::path> file) {
-    scripts().file_choices.push_back(std::move(file));
+    scripts().queue.push_back({.kind = Script::Kind::file_choice, .file = std::move(file)});
+}
+
+void start_scripting() {
+    Scripts& s = scripts();
+    s = Scripts{.active = true, .on_failure = std::move(s.on_failure)};
+}
+
+void stop_scripting() {
+    Scripts& s = scripts();
+    for (const Script& unused : s.queue)
+        report_failure("the script for the " + describe(unused) + " was never used");
+    s = Scripts{.on_failure = std::move(s.on_failure)};
+}
+
+bool scripting() {
+    return scripts().active;
+}
+
+void set_failure_handler(std::function<void(const std::string&)> handler) {
+    scripts().on_failure = std::move(handler);
+}
+
+void report_failure(const std::string& what) {
+    if (scripts().on_failure) {
+        scripts().on_failure(what);
+    } else {
+        qWarning("%s", what.c_str());
+    }
+}
+
+const std::vector<ShownMessage>& shown_messages() {
+    return scripts().messages;
+}
+const std::vector<int>& shown_dialogs() {
+    return scripts().dialogs;
 }
 const std::vector<int>& shown_popups() {
     return scripts().popups;
 }
-
-void script_dialog(DialogScript script) {
-    scripts().dialogs.push_back(std::move(script));
-}
-void script_answer(MessageAnswer answer) {
-    scripts().answers.push_back(answer);
-}
-
-void start_scripting() {
-    scripts() = Scripts{};
-    scripts().active = true;
-}
-
-void stop_scripting() {
-    scripts() = Scripts{};
-}
-bool scripting() {
-    return scripts().active;
-}
-const std::vector<ShownMessage>& shown_messages() {
-    return scripts().shown;
-}
 void clear_shown_messages() {
-    scripts().shown.clear();
+    scripts().messages.clear();
 }
 
 }  // namespace pw::ui_seam

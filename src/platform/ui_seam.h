@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/user_message.h"
@@ -50,17 +51,34 @@ int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where);
 std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const QString& caption,
                                                          const QString& filter);
 
+// Scripts, for tests: each names what it answers and is used once, in the order given. A dialog,
+// message box, popup or file choice that comes when the next script names something else (or
+// when none is left) is a failure, and so is a script left unused when scripting stops.
 using DialogScript = std::function<void(DeviceDialog&)>;
-void script_dialog(DialogScript script);
-void script_answer(MessageAnswer answer);
-void script_popup_choice(int command);
+// Plays the user in the dialog built from template `number`; a script that leaves the dialog
+// open cancels it.
+void script_dialog(int number, DialogScript script);
+// Answers the message box whose text is `text`, or begins with it and a line break (a detail).
+void script_message(std::u16string text, MessageAnswer answer = MessageAnswer::ok);
+// Chooses `command` in popup `number` (0: dismisses it).
+void script_popup_choice(int number, int command);
 void script_file_choice(std::optional<std::filesystem::path> file);
-// Turns scripting on (tests) and forgets scripts and records.
+
+// Turns scripting on and forgets scripts and records.
 void start_scripting();
+// Turns it off; scripts never used are failures.
 void stop_scripting();
 bool scripting();
+
+// Where failures of scripts and misuse of the dialogs go (tests: a test failure). Without a
+// handler they are warnings.
+void set_failure_handler(std::function<void(const std::string&)> handler);
+void report_failure(const std::string& what);
+
+// What ran while scripting, in order.
 const std::vector<ShownMessage>& shown_messages();
-const std::vector<int>& shown_popups();  // their resource numbers
+const std::vector<int>& shown_dialogs();  // their template numbers
+const std::vector<int>& shown_popups();   // their resource numbers
 void clear_shown_messages();
 
 }  // namespace ui_seam

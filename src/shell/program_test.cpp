@@ -34,7 +34,11 @@ struct QuitWatch {
 
 class ProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override { ui_seam::start_scripting(); }
+    void SetUp() override {
+        ui_seam::start_scripting();
+        // An empty price file: the starts show no import message.
+        testing::write_bytes(paths().price_file, std::string());
+    }
     void TearDown() override { ui_seam::stop_scripting(); }
 
     std::unique_ptr<Program> program(int splash_milliseconds = 0) {
@@ -85,6 +89,10 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
+    std::filesystem::remove(paths().price_file);
+    // No price file: the open failure, once for the defaults and once for the reload.
+    ui_seam::script_message(u"打开收盘价数据文件出错！");
+    ui_seam::script_message(u"打开收盘价数据文件出错！");
     auto started = program();
     ASSERT_TRUE(started->start());
     EXPECT_EQ(started->store().accounts.front().name, u"现金1");
@@ -98,7 +106,6 @@ TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
     EXPECT_EQ(started->shell().window().menu_bar()->number(), 126);
     EXPECT_EQ(started->shell().window().menu_bar()->button_texts(),
               QStringList{QStringLiteral("关于")});
-    // No price file yet: the open failure, once for the defaults and once for the reload.
     EXPECT_EQ(shown_texts(), (std::vector<std::u16string>{u"打开收盘价数据文件出错！",
                                                           u"打开收盘价数据文件出错！"}));
 }
@@ -117,7 +124,8 @@ TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
         EXPECT_EQ(dialog.focused_id(), control::kPassword);
         dialog.press(kIdCancel);
     };
-    ui_seam::script_dialog(wrong_then_cancel);
+    ui_seam::script_dialog(116, wrong_then_cancel);
+    ui_seam::script_message(u"密码错误，请确认你的输入!");
     auto started = program();
     EXPECT_FALSE(started->start()) << "cancelling ends the program";
     EXPECT_EQ(prompts, 1);
@@ -130,17 +138,22 @@ TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
 
 TEST_F(ProgramTest, TheRightPasswordOpensTheMainScreen) {
     save_with_password(make_password_verifier(u"1234"));
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
         dialog.type(control::kPassword, QStringLiteral("1234"));
         dialog.press(kIdOk);
+        EXPECT_TRUE(dialog.ended());
     });
     auto started = program();
-    EXPECT_TRUE(started->start());
+    ASSERT_TRUE(started->start());
+    EXPECT_EQ(ui_seam::shown_dialogs(), std::vector<int>{116});
+    EXPECT_TRUE(ui_seam::shown_messages().empty()) << "no refusal";
+    EXPECT_EQ(started->shell().state().active_book, ActiveBook::main_screen);
+    EXPECT_EQ(started->shell().window().menu_bar()->number(), Shell::kMainScreenMenuBar);
 }
 
 TEST_F(ProgramTest, AnOldPlainPasswordIsAcceptedAndUpgradedAtTheNextSave) {
     save_with_password(u"abc");
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
         dialog.set_text(control::kPassword, QStringLiteral("abc"));
         dialog.press(kIdOk);
     });
@@ -158,8 +171,7 @@ TEST_F(ProgramTest, AnOldPlainPasswordIsAcceptedAndUpgradedAtTheNextSave) {
 TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
     auto started = program();
     ASSERT_TRUE(started->start());
-    ui_seam::clear_shown_messages();
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(118, [](DeviceDialog& dialog) {
         EXPECT_EQ(dialog.caption(), QStringLiteral("设定密码"));
         EXPECT_EQ(dialog.focused_id(), control::kNewPassword);
         dialog.type(control::kNewPassword, QStringLiteral("123456789"));
@@ -171,6 +183,7 @@ TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
         dialog.set_text(control::kRepeatedPassword, QStringLiteral("12345678"));
         dialog.press(kIdOk);
     });
+    ui_seam::script_message(u"确认密码和密码不匹配!");
     started->shell().dispatch(command::kSetPassword);
     ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
     EXPECT_EQ(ui_seam::shown_messages()[0].message,
@@ -179,7 +192,7 @@ TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
     ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
     EXPECT_TRUE(verify_password(saved, u"12345678")) << "saved as soon as the dialog closed";
 
-    ui_seam::script_dialog([](DeviceDialog& dialog) { dialog.press(kIdOk); });
+    ui_seam::script_dialog(118, [](DeviceDialog& dialog) { dialog.press(kIdOk); });
     started->shell().dispatch(command::kSetPassword);
     ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
     EXPECT_FALSE(has_password(saved)) << "two empty entries remove the password";
@@ -188,12 +201,15 @@ TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
 TEST_F(ProgramTest, CancellingTheSetPasswordDialogChangesNothing) {
     auto started = program();
     ASSERT_TRUE(started->start());
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(118, [](DeviceDialog& dialog) {
         dialog.type(control::kNewPassword, QStringLiteral("1"));
         dialog.type(control::kRepeatedPassword, QStringLiteral("1"));
         dialog.press(kIdCancel);
+        EXPECT_TRUE(dialog.ended());
+        EXPECT_EQ(dialog.result(), kIdCancel);
     });
     started->shell().dispatch(command::kSetPassword);
+    EXPECT_EQ(ui_seam::shown_dialogs(), std::vector<int>{118});
     EXPECT_FALSE(has_password(started->store()));
     EXPECT_FALSE(std::filesystem::exists(paths().data_file));
 }
@@ -215,7 +231,7 @@ TEST_F(ProgramTest, AFailedSaveKeepsTheProgramRunning) {
     // A folder where the data file should be: it cannot be replaced.
     std::filesystem::create_directories(paths().data_file / "occupied");
     QuitWatch quit(started->shell());
-    ui_seam::clear_shown_messages();
+    ui_seam::script_message(u"数据文件保存失败，程序没有退出！");
     started->shell().dispatch(command::kExit);
     EXPECT_TRUE(quit.codes.empty());
     ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
@@ -247,7 +263,7 @@ TEST_F(ProgramTest, ClosingTheWindowAtThePasswordPromptEndsWithoutWriting) {
     save_with_password(make_password_verifier(u"1234"));
     const auto before = files_on_disk();
     auto started = program();
-    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+    ui_seam::script_dialog(116, [&](DeviceDialog& dialog) {
         dialog.type(control::kPassword, QStringLiteral("12"));
         started->shell().window().close();
     });
@@ -299,7 +315,7 @@ TEST_F(ProgramTest, AConfirmedAccountIsOnDiskBeforeTheListRefills) {
         load_data_file(on_disk, paths().data_file);
         accounts_on_disk_at_refill.push_back(on_disk.accounts.size());
     });
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
         dialog.type(control::kAccountName, QStringLiteral("工资卡"));
         dialog.press(kIdOk);
     });
@@ -312,11 +328,11 @@ TEST_F(ProgramTest, AChangeThatCannotBeSavedIsShownAndKeptInMemory) {
     ASSERT_TRUE(started->start());
     started->shell().dispatch(command::kOpenHousehold);
     std::filesystem::create_directories(paths().data_file / "occupied");
-    ui_seam::clear_shown_messages();
-    ui_seam::script_dialog([](DeviceDialog& dialog) {
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
         dialog.type(control::kAccountName, QStringLiteral("工资卡"));
         dialog.press(kIdOk);
     });
+    ui_seam::script_message(u"数据文件保存失败，修改只保留在内存中！");
     started->shell().dispatch(command::kNewAccount);
     ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
     const UserMessage& shown = ui_seam::shown_messages()[0].message;
@@ -329,7 +345,7 @@ TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
     auto started = program();
     ASSERT_TRUE(started->start());
     bool shown = false;
-    ui_seam::script_dialog([&](DeviceDialog& dialog) {
+    ui_seam::script_dialog(103, [&](DeviceDialog& dialog) {
         shown = true;
         EXPECT_EQ(dialog.number(), 103);
         EXPECT_EQ(dialog.text(control::kAboutProduct), QStringLiteral("澜岫移动理财 1.01版"));

@@ -37,11 +37,11 @@ class Tour {
         return true;
     }
 
-    // Opens a dialog through the command and photographs it before it is cancelled.
-    bool take_dialog(const QString& name, const std::function<void()>& open,
+    // Opens dialog `number` through the command and photographs it before it is cancelled.
+    bool take_dialog(int number, const QString& name, const std::function<void()>& open,
                      const std::function<void(DeviceDialog&)>& fill = {}) {
         bool taken = false;
-        ui_seam::script_dialog([&](DeviceDialog& dialog) {
+        ui_seam::script_dialog(number, [&](DeviceDialog& dialog) {
             if (fill) fill(dialog);
             taken = take(name);
             dialog.end(kIdCancel);
@@ -84,13 +84,13 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     shell.dispatch(command::kOpenHousehold);
     bool all = tour.take(QStringLiteral("account-list-household"));
     store.current_account = &store.accounts.front();
-    all = tour.take_dialog(QStringLiteral("112-account-household"), [&] {
+    all = tour.take_dialog(112, QStringLiteral("112-account-household"), [&] {
         shell.dispatch(command::kEditRecord);
     }) && all;
     shell.dispatch(command::kSwitchToSecurities);
     all = tour.take(QStringLiteral("account-list-securities")) && all;
     store.current_account = &*std::next(store.accounts.begin(), 3);
-    all = tour.take_dialog(QStringLiteral("112-account-securities"), [&] {
+    all = tour.take_dialog(112, QStringLiteral("112-account-securities"), [&] {
         shell.dispatch(command::kEditAccount);
     }) && all;
     return all;
@@ -115,17 +115,19 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     run_startup_sequence(store, paths);
     shell.show_main_screen();
     all = tour.take(QStringLiteral("main-screen")) && all;
-    all = tour.take_dialog(QStringLiteral("103-about"), [&] { shell.dispatch(command::kAbout); }) &&
-          all;
-    all = tour.take_dialog(
-              QStringLiteral("118-set-password"), [&] { shell.dispatch(command::kSetPassword); },
-              [](DeviceDialog& dialog) {
-                  dialog.type(1008, QStringLiteral("1234"));
-                  dialog.type(1009, QStringLiteral("12"));
-              }) &&
-          all;
+    all = tour.take_dialog(103, QStringLiteral("103-about"), [&] {
+        shell.dispatch(command::kAbout);
+    }) && all;
+    all =
+        tour.take_dialog(
+            118, QStringLiteral("118-set-password"), [&] { shell.dispatch(command::kSetPassword); },
+            [](DeviceDialog& dialog) {
+                dialog.type(1008, QStringLiteral("1234"));
+                dialog.type(1009, QStringLiteral("12"));
+            }) &&
+        all;
     store.password_check = make_password_verifier(u"1234");
-    all = tour.take_dialog(QStringLiteral("116-password"), [&] {
+    all = tour.take_dialog(116, QStringLiteral("116-password"), [&] {
         run_password_prompt(shell.window().screen(), store);
     }) && all;
     shell.dispatch(command::kHelp);

@@ -78,14 +78,15 @@ TEST_F(ShellTest, AHeldItemShowsTheBooksPopupAndSetsTheHeldFlag) {
     log_commands_of(ScreenKind::household_records, "records");
     shell.state().active_book = ActiveBook::household;
     shell.state().screen_kind = ScreenKind::household_records;
-    ui_seam::script_popup_choice(command::kEditRecord);
+    ui_seam::script_popup_choice(158, command::kEditRecord);
     shell.hold_item(QPoint(20, 40));
     EXPECT_TRUE(shell.state().item_held);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
     EXPECT_EQ(log, std::vector<std::string>{"records edit"});
 
     shell.state().active_book = ActiveBook::securities;
-    shell.hold_item(QPoint(20, 40));  // dismissed
+    ui_seam::script_popup_choice(154, 0);  // dismissed
+    shell.hold_item(QPoint(20, 40));
     EXPECT_EQ(ui_seam::shown_popups(), (std::vector<int>{158, 154}));
     EXPECT_EQ(log.size(), 1u);
 }

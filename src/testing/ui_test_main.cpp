@@ -4,11 +4,14 @@
 #include <QApplication>
 
 #include "platform/device_style.h"
+#include "platform/ui_seam.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     pw::apply_device_style();
+    // An unscripted dialog, an unused script or a misused control fails the test it happens in.
+    pw::ui_seam::set_failure_handler([](const std::string& what) { ADD_FAILURE() << what; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
