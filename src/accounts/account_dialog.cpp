@@ -70,7 +70,7 @@ bool run_account_dialog(QWidget* screen, Store& store, Account* editing, ActiveB
     bool saved = false;
     dialog.on_click(kIdOk, [&] {
         const AccountForm form = form_of(dialog);
-        if (const auto refusal = check_account_form(store.accounts, form, editing, book)) {
+        if (const auto refusal = check_account_form(store, form, editing, book)) {
             ui_seam::show_message(&dialog, *refusal);
             dialog.focus(control::kAccountName);
             return;

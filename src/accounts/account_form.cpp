@@ -36,13 +36,23 @@ void save_opening_funds(Store& store, Account& account, const AccountForm& form)
 
 }  // namespace
 
-std::optional<UserMessage> check_account_form(const AccountList& accounts, const AccountForm& form,
+std::optional<UserMessage> check_account_form(const Store& store, const AccountForm& form,
                                               const Account* editing, ActiveBook book) {
     if (!is_non_blank(form.name)) {
         return UserMessage{u"请输入账户名称!", u"账户信息", MessageIcon::warning};
     }
-    if (account_name_taken(accounts, form.name, editing, book)) {
+    if (account_name_taken(store.accounts, form.name, editing, book)) {
         return UserMessage{u"该帐户已经存在，请重新输入账户名称!", u"警告", MessageIcon::warning};
+    }
+    if (!editing && store.accounts.full()) {
+        return UserMessage{u"帐户记录已满(65535条)，不能再建立帐户！", u"警告",
+                           MessageIcon::warning};
+    }
+    const bool needs_opening_funds = book == ActiveBook::securities &&
+                                     (!editing || !find_opening_funds(store.journal, *editing));
+    if (needs_opening_funds && store.journal.full()) {
+        return UserMessage{u"交易记录已满(65535条)，不能再记录开户资金！", u"警告",
+                           MessageIcon::warning};
     }
     return std::nullopt;
 }

@@ -19,8 +19,10 @@ struct AccountForm {
     Date opening_date;  // securities book
 };
 
-// The first failed check; the focus goes back to the name field.
-std::optional<UserMessage> check_account_form(const AccountList& accounts, const AccountForm& form,
+// The first failed check; the focus goes back to the name field. A full collection is refused
+// here, before anything is stored: an account the file cannot hold, or opening funds the journal
+// cannot hold.
+std::optional<UserMessage> check_account_form(const Store& store, const AccountForm& form,
                                               const Account* editing, ActiveBook book);
 
 // Saves a checked form: a new account (with its opening funds in the securities book) when

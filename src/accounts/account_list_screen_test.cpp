@@ -220,6 +220,22 @@ TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
     EXPECT_EQ(added.bank, u"工商银行");
 }
 
+TEST_F(AccountListScreenTest, AFullAccountCollectionIsRefusedAndTheDialogStaysOpen) {
+    while (!store.accounts.full()) add_account(store.accounts, {.name = u"帐户", .kind = 1});
+    shell.dispatch(command::kOpenHousehold);
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
+        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended()) << "the user can still cancel";
+        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
+        dialog.press(kIdCancel);
+    });
+    ui_seam::script_message(u"帐户记录已满(65535条)，不能再建立帐户！");
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(store.accounts.size(), kMaxRecords);
+    EXPECT_EQ(std::prev(store.accounts.end())->name, u"帐户");
+}
+
 TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything) {
     shell.dispatch(command::kOpenSecurities);
     shares->password_memo = u"长线";

@@ -1,5 +1,7 @@
 #include "accounts/accounts.h"
 
+#include <utility>
+
 #include "accounts/account_kinds.h"
 #include "store/journal_operations.h"
 
@@ -46,12 +48,16 @@ Transaction* add_opening_funds(Journal& journal, Account& account, const Date& d
                                                    .kind = securities_kind::opening_funds});
 }
 
-Transaction* find_opening_funds(Journal& journal, const Account& account) {
-    for (Transaction& record : journal) {
+const Transaction* find_opening_funds(const Journal& journal, const Account& account) {
+    for (const Transaction& record : journal) {
         if (record.kind == securities_kind::opening_funds && record.account == &account)
             return &record;
     }
     return nullptr;
+}
+
+Transaction* find_opening_funds(Journal& journal, const Account& account) {
+    return const_cast<Transaction*>(find_opening_funds(std::as_const(journal), account));
 }
 
 }  // namespace pw

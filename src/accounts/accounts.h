@@ -33,5 +33,6 @@ bool delete_account(AccountList& accounts, Journal& journal, Account* account);
 // The opening-funds record of a securities account (kind 12).
 Transaction* add_opening_funds(Journal& journal, Account& account, const Date& date, double amount);
 Transaction* find_opening_funds(Journal& journal, const Account& account);
+const Transaction* find_opening_funds(const Journal& journal, const Account& account);
 
 }  // namespace pw

@@ -31,7 +31,7 @@ class AccountsTest : public ::testing::Test {
 
     std::optional<UserMessage> check(const char16_t* name, const Account* editing,
                                      ActiveBook book) {
-        return check_account_form(store.accounts, {.name = name}, editing, book);
+        return check_account_form(store, {.name = name}, editing, book);
     }
 
     Store store;
@@ -51,6 +51,28 @@ TEST_F(AccountsTest, NamesMustHoldSomethingAndBeNewInTheirBook) {
     EXPECT_EQ(check(u"股票", nullptr, ActiveBook::securities), taken);
     EXPECT_EQ(check(u"工资卡 ", nullptr, ActiveBook::household), std::nullopt) << "spaces count";
     EXPECT_FALSE(account_name_taken(store.accounts, u"工资卡", nullptr, ActiveBook::main_screen));
+}
+
+TEST_F(AccountsTest, AFullCollectionIsRefusedBeforeAnythingIsStored) {
+    Account* shares = securities(u"股票", 0, u"100");
+    Account* bare = securities(u"旧帐户", 0, u"0");
+    journal_remove(store.journal, find_opening_funds(store.journal, *bare));
+    while (!store.accounts.full()) household(u"帐户");
+    const UserMessage accounts_full{u"帐户记录已满(65535条)，不能再建立帐户！", u"警告",
+                                    MessageIcon::warning};
+    EXPECT_EQ(check(u"新帐户", nullptr, ActiveBook::household), accounts_full);
+    EXPECT_EQ(check(u"新名字", shares, ActiveBook::securities), std::nullopt)
+        << "a change adds none";
+
+    while (!store.journal.full()) {
+        journal_add_entry(store.journal, {.date = make_date(2003, 1, 1), .kind = 1});
+    }
+    const UserMessage journal_full{u"交易记录已满(65535条)，不能再记录开户资金！", u"警告",
+                                   MessageIcon::warning};
+    EXPECT_EQ(check(u"新名字", bare, ActiveBook::securities), journal_full)
+        << "its opening funds would be made anew";
+    EXPECT_EQ(check(u"新名字", shares, ActiveBook::securities), std::nullopt)
+        << "its opening funds are changed in place";
 }
 
 TEST_F(AccountsTest, DeletingAnAccountTakesItsRecordsAndGivesTransfersBack) {
