@@ -154,7 +154,7 @@ TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
     const QPoint row = list()->visualRect(list()->list_model()->index(0, 0)).center();
     ui_seam::script_popup_choice(158, 0);
     QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, row);
-    QTest::qWait(1200);
+    advance_fake_clock(ListView::kHoldMilliseconds);
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, row);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
     EXPECT_TRUE(opened.empty());

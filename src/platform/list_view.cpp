@@ -96,7 +96,8 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
       id_(id),
       model_(model),
       one_click_activation_(one_click_activation),
-      hold_enabled_(hold_enabled) {
+      hold_enabled_(hold_enabled),
+      hold_timer_(kHoldMilliseconds, [this] { row_held(pressed_row_, pressed_at_); }) {
     setObjectName(QStringLiteral("list0x%1").arg(id, 0, 16));
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,9 +122,6 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
                 if (current.isValid() && notifications.item_changed)
                     notifications.item_changed(current.row());
             });
-    hold_timer_.setSingleShot(true);
-    hold_timer_.setInterval(kHoldMilliseconds);
-    connect(&hold_timer_, &QTimer::timeout, this, [this] { row_held(pressed_row_, pressed_at_); });
 }
 
 void ListView::select_row(int row) {

@@ -4,9 +4,10 @@
 #include <QIcon>
 #include <QPoint>
 #include <QTableView>
-#include <QTimer>
 #include <functional>
 #include <vector>
+
+#include "platform/device_timer.h"
 
 namespace pw {
 
@@ -77,7 +78,7 @@ class ListView : public QTableView {
     // What the stylus does, for tests and the screens: a tap, a press held for the hold time.
     void tap_row(int row);
     void hold_row(int row);
-    bool hold_pending() const { return hold_timer_.isActive(); }
+    bool hold_pending() const { return hold_timer_.active(); }
     void stop_hold_timer() { hold_timer_.stop(); }
 
   protected:
@@ -91,7 +92,7 @@ class ListView : public QTableView {
     ListModel* model_;
     bool one_click_activation_;
     bool hold_enabled_;
-    QTimer hold_timer_;
+    DeviceTimer hold_timer_;
     int pressed_row_ = -1;
     QPoint pressed_at_;
 };

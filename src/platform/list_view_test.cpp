@@ -99,7 +99,9 @@ TEST_F(ListViewTest, AShortTapActivatesTheRow) {
 TEST_F(ListViewTest, APressHeldForASecondHoldsTheRow) {
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, centre_of(2));
     EXPECT_TRUE(view->hold_pending());
-    QTest::qWait(ListView::kHoldMilliseconds + 200);
+    advance_fake_clock(ListView::kHoldMilliseconds - 1);
+    EXPECT_EQ(events, std::vector<std::string>{"changed 2"}) << "not held yet";
+    advance_fake_clock(1);
     EXPECT_EQ(events, (std::vector<std::string>{"changed 2", "held 2"}));
     // The activation that ends the hold is reported; the screen ignores it by the held flag.
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, centre_of(2));

@@ -286,13 +286,13 @@ TEST_F(ProgramTest, SwitchingBooksAndBackToTheMainScreenFromTheMenus) {
         ASSERT_EQ(shell.state().active_book, ActiveBook::household);
         testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kBackToMainScreen);
         ASSERT_EQ(shell.state().active_book, ActiveBook::main_screen);
-        QTest::qWait(1);  // back in the event loop: what ended itself is deleted
+        testing::finish_deferred_deletes();  // what ended itself is deleted
 
         tap_picture(*started, command::kOpenSecurities);
         ASSERT_EQ(shell.window().menu_bar()->number(), 125);
         testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kBackToMainScreen);
         ASSERT_EQ(shell.window().menu_bar()->number(), Shell::kMainScreenMenuBar);
-        QTest::qWait(1);
+        testing::finish_deferred_deletes();
     }
     const auto bars = shell.window().findChildren<MenuBar*>();
     EXPECT_EQ(bars.size(), 1) << "every replaced bar is gone";
