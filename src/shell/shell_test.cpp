@@ -37,9 +37,10 @@ class ShellTest : public ::testing::Test {
     std::vector<std::string> log;
 };
 
+// One screen at a time, as in the program: each screen that is built registers its own.
 TEST_F(ShellTest, GenericCommandsGoToTheScreenThatIsShown) {
+    shell.clear_screen();
     log_commands_of(ScreenKind::household_records, "records");
-    log_commands_of(ScreenKind::reminders, "reminders");
     shell.state().screen_kind = ScreenKind::household_records;
     for (const int id : {command::kNew, command::kNewButton, command::kEditRecord,
                          command::kEditButton, command::kDeleteRecord, command::kDeleteButton}) {
@@ -48,14 +49,18 @@ TEST_F(ShellTest, GenericCommandsGoToTheScreenThatIsShown) {
     EXPECT_EQ(log, (std::vector<std::string>{"records new", "records new", "records edit",
                                              "records edit", "records delete", "records delete"}));
     log.clear();
+    shell.clear_screen();
+    log_commands_of(ScreenKind::reminders, "reminders");
     shell.state().screen_kind = ScreenKind::reminders;
     shell.dispatch(command::kAcknowledgeButton);
-    EXPECT_EQ(log, std::vector<std::string>{"reminders acknowledge"});
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(log, (std::vector<std::string>{"reminders acknowledge", "reminders new"}));
     log.clear();
+    shell.clear_screen();
     shell.state().screen_kind = ScreenKind::trade_list;  // offers none of them
     shell.dispatch(command::kNew);
     shell.dispatch(command::kDeleteRecord);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.empty()) << "the handlers of a screen go with it";
 }
 
 TEST_F(ShellTest, ARangeCommandMovesTheCheckAndRefreshesTheList) {
