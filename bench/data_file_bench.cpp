@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "large_data.h"
+#include "startup/data_file_saver.h"
 #include "store/data_file.h"
-#include "store/data_file_saver.h"
 
 namespace pw::bench {
 namespace {

@@ -6,9 +6,9 @@
 #include "accounts/account_kinds.h"
 #include "accounts/account_list_rules.h"
 #include "common/number_text.h"
+#include "startup/startup.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
-#include "store/startup.h"
 #include "testing/temp_folder.h"
 
 namespace pw {

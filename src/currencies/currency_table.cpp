@@ -8,10 +8,6 @@ Currency* add_currency(CurrencyTable& currencies, std::u16string name, double ra
     return currencies.add({.id = 0, .name = std::move(name), .rate = rate});
 }
 
-Currency* restore_currency(CurrencyTable& currencies, Currency stored) {
-    return currencies.restore(std::move(stored));
-}
-
 Currency* find_currency(const CurrencyTable& currencies, uint32_t id) {
     return currencies.find(id);
 }

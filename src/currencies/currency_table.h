@@ -3,16 +3,11 @@
 #include <string>
 
 #include "store/id_list.h"
-#include "store/records.h"
 
 namespace pw {
 
-using CurrencyTable = IdList<Currency>;
-
 // A new currency at the end with the next id; none when the table is full.
 Currency* add_currency(CurrencyTable& currencies, std::u16string name, double rate);
-// A currency read from the data file keeps its id; the counter still advances by one.
-Currency* restore_currency(CurrencyTable& currencies, Currency stored);
 Currency* find_currency(const CurrencyTable& currencies, uint32_t id);
 // Empties the table, sets the counter to 0 and adds the thirteen default currencies.
 void create_default_currencies(CurrencyTable& currencies);

@@ -39,8 +39,8 @@ TEST(CurrencyTable, IdsAreNotReusedAfterARemoval) {
 TEST(RestoreCurrency, KeepsTheStoredIdAndTheFirstOfEqualIdsIsFound) {
     CurrencyTable currencies;
     currencies.set_counter(40);
-    restore_currency(currencies, {.id = 7, .name = u"甲", .rate = 1});
-    restore_currency(currencies, {.id = 7, .name = u"乙", .rate = 2});
+    currencies.restore({.id = 7, .name = u"甲", .rate = 1});
+    currencies.restore({.id = 7, .name = u"乙", .rate = 2});
     EXPECT_EQ(currencies.counter(), 42u);
     EXPECT_EQ(find_currency(currencies, 7)->name, u"甲");
     currencies.remove(find_currency(currencies, 7));

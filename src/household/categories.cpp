@@ -14,12 +14,6 @@ Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string
     return categories.insert(std::move(category));
 }
 
-Category* restore_category(CategoryList& categories, Category stored) {
-    if (categories.full()) return nullptr;
-    categories.advance_counter();
-    return categories.insert(std::move(stored));
-}
-
 Category* find_category(const CategoryList& categories, uint16_t key) {
     return categories.find(key);
 }

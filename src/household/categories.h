@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "household/category_list.h"
+#include "store/category_list.h"
 
 namespace pw {
 
@@ -13,9 +13,6 @@ inline constexpr uint32_t kMaxCategoryNumber = 65535;
 // A new category: first-level when `top_id` is 0, else second-level under that number. It takes
 // the next number of the shared counter. None when the list is full or the numbers are used up.
 Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string name);
-
-// A category read from the data file keeps its numbers; the counter still advances by one.
-Category* restore_category(CategoryList& categories, Category stored);
 
 // None for key 0 or a key no category has.
 Category* find_category(const CategoryList& categories, uint16_t key);

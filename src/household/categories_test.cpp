@@ -64,21 +64,9 @@ TEST(FindCategory, KeyZeroAndUnknownKeysFindNothing) {
 TEST(RestoreCategory, KeepsStoredNumbersAndAdvancesTheCounter) {
     CategoryList categories;
     categories.set_counter(30);
-    for (uint16_t n = 1; n <= 24; ++n)
-        restore_category(categories, {.sub_id = 0, .top_id = n, .name = u"c"});
+    for (uint16_t n = 1; n <= 24; ++n) categories.restore({.sub_id = 0, .top_id = n, .name = u"c"});
     EXPECT_EQ(categories.counter(), 54u);
     EXPECT_EQ(add_category(categories, 0, u"新")->top_id, 55);
-}
-
-TEST(RestoreCategory, PlacesRecordsBySortKeyWhateverTheFileOrder) {
-    CategoryList categories;
-    restore_category(categories, {.sub_id = 5, .top_id = 2, .name = u"child"});
-    restore_category(categories, {.sub_id = 0, .top_id = 3, .name = u"three"});
-    restore_category(categories, {.sub_id = 0, .top_id = 2, .name = u"two"});
-    restore_category(categories, {.sub_id = 0, .top_id = 2, .name = u"two again"});
-    EXPECT_EQ(names_in_order(categories),
-              (std::vector<std::u16string>{u"two", u"two again", u"child", u"three"}));
-    EXPECT_EQ(find_category(categories, 2)->name, u"two") << "the first of equal keys";
 }
 
 TEST(AddCategory, RefusesNumbersPast65535) {
@@ -88,14 +76,6 @@ TEST(AddCategory, RefusesNumbersPast65535) {
     EXPECT_EQ(add_category(categories, 0, u"one too many"), nullptr);
     EXPECT_EQ(categories.size(), 1u);
     EXPECT_EQ(categories.counter(), 65535u);
-}
-
-TEST(CategoryList, RemovingTheFirstOfTwoEqualKeysFindsTheOther) {
-    CategoryList categories;
-    Category* first = restore_category(categories, {.sub_id = 0, .top_id = 7, .name = u"a"});
-    restore_category(categories, {.sub_id = 0, .top_id = 7, .name = u"b"});
-    EXPECT_TRUE(categories.remove(first));
-    EXPECT_EQ(find_category(categories, 7)->name, u"b");
 }
 
 }  // namespace

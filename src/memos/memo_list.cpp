@@ -13,9 +13,4 @@ Memo* add_memo(MemoList& memos, MemoValues values) {
     return memos.add(std::move(memo));
 }
 
-Memo* restore_memo(MemoList& memos, Memo stored) {
-    stored.next_date = stored.start_date;
-    return memos.restore(std::move(stored));
-}
-
 }  // namespace pw

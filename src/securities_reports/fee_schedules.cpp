@@ -2,15 +2,7 @@
 
 #include <array>
 
-#include "store/collection_limits.h"
-
 namespace pw {
-
-bool append_fee_schedule(FeeScheduleList& schedules, FeeSchedule schedule) {
-    if (schedules.records.size() >= kMaxRecords) return false;
-    schedules.records.push_back(std::move(schedule));
-    return true;
-}
 
 void create_default_fee_schedules(FeeScheduleList& schedules) {
     struct DefaultSchedule {

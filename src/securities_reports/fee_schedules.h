@@ -1,19 +1,9 @@
 #pragma once
 
-#include <deque>
-
-#include "store/records.h"
+#include "store/fee_schedule_list.h"
 
 namespace pw {
 
-// The fee schedules in order of addition: the fee settings dialog maps tab n to position n, and the
-// trade logic finds a schedule by its market-type name, first match. References stay valid.
-struct FeeScheduleList {
-    std::deque<FeeSchedule> records;
-};
-
-// False when the list is full.
-bool append_fee_schedule(FeeScheduleList& schedules, FeeSchedule schedule);
 // Empties the list and appends the ten default schedules, Shenzhen first, then Shanghai.
 void create_default_fee_schedules(FeeScheduleList& schedules);
 

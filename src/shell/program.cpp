@@ -6,8 +6,8 @@
 #include "platform/ui_seam.h"
 #include "shell/password_dialogs.h"
 #include "shell/splash.h"
+#include "startup/startup.h"
 #include "store/password.h"
-#include "store/startup.h"
 
 namespace pw {
 

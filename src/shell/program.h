@@ -6,7 +6,7 @@
 #include "platform/single_instance.h"
 #include "shell/app_settings.h"
 #include "shell/shell.h"
-#include "store/data_file_saver.h"
+#include "startup/data_file_saver.h"
 #include "store/folder_lock.h"
 
 namespace pw {

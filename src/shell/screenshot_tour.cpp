@@ -13,9 +13,9 @@
 #include "shell/password_dialogs.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
+#include "startup/startup.h"
 #include "store/journal_operations.h"
 #include "store/password.h"
-#include "store/startup.h"
 
 namespace pw {
 namespace {

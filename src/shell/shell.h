@@ -10,7 +10,7 @@
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
 #include "shell/shell_state.h"
-#include "store/data_file_saver.h"
+#include "startup/data_file_saver.h"
 #include "store/store.h"
 
 class QPainter;

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "store/id_list.h"
-#include "store/records.h"
 
 namespace pw {
-
-using AccountList = IdList<Account>;
 
 // None for id 0 or an id no account has.
 inline Account* find_account(const AccountList& accounts, uint32_t id) {

@@ -3,9 +3,6 @@
 #include <array>
 #include <new>
 
-#include "currencies/currency_table.h"
-#include "household/categories.h"
-#include "memos/memo_list.h"
 #include "store/atomic_file.h"
 #include "store/byte_fields.h"
 #include "store/file_layout.h"
@@ -110,7 +107,7 @@ void restore_transactions(Store& store, std::span<const uint8_t> table, uint16_t
             decode_transaction(table.subspan(size_t{i} * kRecordSizes[transactions]));
         stored.record.account = find_account(store.accounts, stored.account_id);
         stored.record.other_account = find_account(store.accounts, stored.other_account_id);
-        stored.record.category = find_category(store.categories, stored.category_key);
+        stored.record.category = store.categories.find(stored.category_key);
         journal_restore_record(store.journal, std::move(stored.record));
     }
 }
@@ -197,14 +194,13 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
     };
     store.currencies.set_counter(tables[currencies].next_id);
     each_record(currencies,
-                [&](auto record) { restore_currency(store.currencies, decode_currency(record)); });
+                [&](auto record) { store.currencies.restore(decode_currency(record)); });
     store.categories.set_counter(tables[categories].next_id);
     each_record(categories,
-                [&](auto record) { restore_category(store.categories, decode_category(record)); });
+                [&](auto record) { store.categories.restore(decode_category(record)); });
     each_record(closing_prices, [&](auto record) {
         ClosingPrice price = decode_closing_price(record);
-        add_closing_price(store.closing_prices, std::move(price.code), std::move(price.name),
-                          price.price);
+        store.closing_prices.add(std::move(price.code), std::move(price.name), price.price);
     });
     each_record(fee_schedules, [&](auto record) {
         append_fee_schedule(store.fee_schedules, decode_fee_schedule(record));
@@ -223,7 +219,9 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
         const size_t text_at =
             size_t{header_size} + memo_text_offset + 2 * size_t{stored.text_offset};
         stored.record.text = get_units(bytes, text_at, stored.text_length);
-        restore_memo(store.memos, std::move(stored.record));
+        // Reminders start over from the start date at every load.
+        stored.record.next_date = stored.record.start_date;
+        store.memos.restore(std::move(stored.record));
     }
     return {LoadOutcome::loaded, {}};
 }

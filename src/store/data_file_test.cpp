@@ -12,6 +12,7 @@
 #include "currencies/currency_table.h"
 #include "household/categories.h"
 #include "memos/memo_list.h"
+#include "prices/closing_prices.h"
 #include "securities_reports/fee_schedules.h"
 #include "store/journal_operations.h"
 #include "testing/data_file_builder.h"

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "store/collection_limits.h"
+#include "store/records.h"
 
 namespace pw {
 
@@ -97,5 +98,10 @@ class IdList {
     std::unordered_map<uint32_t, std::pair<iterator, size_t>> index_;
     uint32_t counter_ = 0;
 };
+
+// The collections whose records carry ids.
+using AccountList = IdList<Account>;
+using CurrencyTable = IdList<Currency>;
+using MemoList = IdList<Memo>;
 
 }  // namespace pw

@@ -1,7 +1,7 @@
 #include "store/record_codec.h"
 
-#include "household/category_list.h"
 #include "store/byte_fields.h"
+#include "store/category_list.h"
 #include "store/file_layout.h"
 
 namespace pw {

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "currencies/currency_table.h"
-#include "household/category_list.h"
-#include "memos/memo_list.h"
-#include "prices/closing_prices.h"
-#include "securities_reports/fee_schedules.h"
-#include "store/account_list.h"
+#include "store/category_list.h"
+#include "store/closing_price_list.h"
+#include "store/fee_schedule_list.h"
+#include "store/id_list.h"
 #include "store/journal.h"
 
 namespace pw {

@@ -5,10 +5,10 @@
 
 #include "app/tools/record_export.h"
 #include "common/text_encoding.h"
+#include "startup/data_file_saver.h"
+#include "startup/startup.h"
 #include "store/data_file.h"
-#include "store/data_file_saver.h"
 #include "store/folder_lock.h"
-#include "store/startup.h"
 
 namespace pw {
 namespace {

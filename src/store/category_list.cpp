@@ -1,4 +1,4 @@
-#include "household/category_list.h"
+#include "store/category_list.h"
 
 namespace pw {
 
@@ -15,6 +15,12 @@ Category* CategoryList::insert(Category category) {
     if (!inserted && sort_key < category_sort_key(*first)) first = added;
     ++count;
     return &*added;
+}
+
+Category* CategoryList::restore(Category stored) {
+    if (full()) return nullptr;
+    advance_counter();
+    return insert(std::move(stored));
 }
 
 Category* CategoryList::find(uint16_t key) const {

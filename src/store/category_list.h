@@ -17,6 +17,9 @@ class CategoryList {
   public:
     // None when the list is full.
     Category* insert(Category category);
+    // A category read from the data file keeps both its numbers; the counter still advances by
+    // one. None when the list is full.
+    Category* restore(Category stored);
     Category* find(uint16_t key) const;
     // False when the record is not in the list.
     bool remove(const Category* category);

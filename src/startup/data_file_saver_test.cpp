@@ -1,4 +1,4 @@
-#include "store/data_file_saver.h"
+#include "startup/data_file_saver.h"
 
 #include <gtest/gtest.h>
 

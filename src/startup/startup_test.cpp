@@ -1,9 +1,9 @@
-#include "store/startup.h"
+#include "startup/startup.h"
 
 #include <gtest/gtest.h>
 
 #include "common/text_encoding.h"
-#include "store/data_file_saver.h"
+#include "startup/data_file_saver.h"
 #include "store/password.h"
 #include "testing/data_file_builder.h"
 #include "testing/temp_folder.h"

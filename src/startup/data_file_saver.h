@@ -1,8 +1,8 @@
 #pragma once
 
+#include "startup/startup.h"
 #include "store/data_file.h"
 #include "store/device_paths.h"
-#include "store/startup.h"
 
 namespace pw {
 

@@ -1,4 +1,4 @@
-#include "store/startup.h"
+#include "startup/startup.h"
 
 #include "accounts/accounts.h"
 #include "currencies/currency_table.h"
