@@ -2,9 +2,8 @@
 
 #include "accounts/account_form.h"
 #include "accounts/account_kinds.h"
-#include "accounts/accounts.h"
-#include "common/number_text.h"
 #include "platform/device_dialog.h"
+#include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/dialogs.h"
@@ -31,21 +30,13 @@ void switch_to_securities_form(DeviceDialog& dialog) {
     dialog.install_numeric_filter(control::kPhone);
 }
 
-void fill_from(DeviceDialog& dialog, Store& store, const Account& account, ActiveBook book) {
-    dialog.set_text(control::kAccountName, to_qstring(account.name));
-    dialog.select(control::kAccountKind, account.kind - first_kind_of(book));
-    dialog.set_text(control::kPasswordMemo, to_qstring(account.password_memo));
-    if (book == ActiveBook::securities) {
-        if (const Transaction* funds = find_opening_funds(store.journal, account)) {
-            dialog.set_date(control::kOpeningDate, funds->date);
-            dialog.set_text(control::kPhone, to_qstring(money_text(funds->amount)));
-        } else {
-            dialog.set_date(control::kOpeningDate, local_now());
-        }
-    } else {
-        dialog.set_text(control::kBank, to_qstring(account.bank));
-        dialog.set_text(control::kPhone, to_qstring(account.phone));
-    }
+void show_form(DeviceDialog& dialog, const AccountForm& form) {
+    dialog.set_text(control::kAccountName, to_qstring(form.name));
+    dialog.select(control::kAccountKind, form.kind_index);
+    dialog.set_text(control::kBank, to_qstring(form.bank));
+    dialog.set_text(control::kPhone, to_qstring(form.phone));
+    dialog.set_text(control::kPasswordMemo, to_qstring(form.password_memo));
+    dialog.set_date(control::kOpeningDate, form.opening_date);
 }
 
 AccountForm form_of(const DeviceDialog& dialog) {
@@ -60,24 +51,15 @@ bool run_account_dialog(QWidget* screen, Store& store, Account* editing, ActiveB
     DeviceDialog dialog(screen, dialog_resource(112));
     dialog.set_items(control::kAccountKind, kind_texts_of(book));
     if (book == ActiveBook::securities) switch_to_securities_form(dialog);
-    if (editing) {
-        fill_from(dialog, store, *editing, book);
-    } else {
-        dialog.select(control::kAccountKind, 0);
-        dialog.set_date(control::kOpeningDate, local_now());
-    }
+    show_form(dialog, account_form_of(store, editing, book, local_now()));
     dialog.focus(control::kAccountName);
     bool saved = false;
-    dialog.on_click(kIdOk, [&] {
-        const AccountForm form = form_of(dialog);
-        if (const auto refusal = check_account_form(store, form, editing, book)) {
-            ui_seam::show_message(&dialog, *refusal);
-            dialog.focus(control::kAccountName);
-            return;
-        }
-        saved = save_account_form(store, form, editing, book) != nullptr;
-        dialog.end(kIdOk);
-    });
+    on_confirm<AccountToSave, AccountField>(
+        dialog, [&] { return check_account_form(store, form_of(dialog), editing, book); },
+        [](AccountField) { return control::kAccountName; },
+        [&](const AccountToSave& account) {
+            saved = save_account(store, account, editing, book) != nullptr;
+        });
     ui_seam::run_dialog(dialog);
     return saved;
 }

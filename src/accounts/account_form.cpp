@@ -3,6 +3,7 @@
 #include "accounts/account_kinds.h"
 #include "accounts/accounts.h"
 #include "common/number_reading.h"
+#include "common/number_text.h"
 #include "common/text.h"
 #include "store/journal_operations.h"
 
@@ -20,23 +21,21 @@ AccountValues values_of(const AccountForm& form, ActiveBook book) {
             kind};
 }
 
-void save_opening_funds(Store& store, Account& account, const AccountForm& form) {
-    const std::optional<double> typed = read_number_if_any(form.phone);
+void save_opening_funds(Store& store, Account& account, const AccountToSave& saved) {
     Transaction* record = find_opening_funds(store.journal, account);
     if (!record) {
-        add_opening_funds(store.journal, account, form.opening_date, typed.value_or(0.0));
+        add_opening_funds(store.journal, account, saved.opening_date,
+                          saved.opening_funds.value_or(0.0));
         return;
     }
     journal_change_securities_record(store.journal, *record,
-                                     {.date = form.opening_date,
+                                     {.date = saved.opening_date,
                                       .account = &account,
-                                      .amount = typed.value_or(record->amount),
+                                      .amount = saved.opening_funds.value_or(record->amount),
                                       .kind = securities_kind::opening_funds});
 }
 
-}  // namespace
-
-std::optional<UserMessage> check_account_form(const Store& store, const AccountForm& form,
+std::optional<UserMessage> first_failed_check(const Store& store, const AccountForm& form,
                                               const Account* editing, ActiveBook book) {
     if (!is_non_blank(form.name)) {
         return UserMessage{u"请输入账户名称!", u"账户信息", MessageIcon::warning};
@@ -57,19 +56,52 @@ std::optional<UserMessage> check_account_form(const Store& store, const AccountF
     return std::nullopt;
 }
 
-Account* save_account_form(Store& store, const AccountForm& form, Account* editing,
-                           ActiveBook book) {
-    const bool securities = book == ActiveBook::securities;
+}  // namespace
+
+AccountForm account_form_of(const Store& store, const Account* editing, ActiveBook book,
+                            const Date& today) {
+    AccountForm form{.opening_date = today};
+    if (!editing) return form;
+    form.name = editing->name;
+    form.kind_index = editing->kind - first_kind_of(book);
+    form.password_memo = editing->password_memo;
+    if (book != ActiveBook::securities) {
+        form.bank = editing->bank;
+        form.phone = editing->phone;
+    } else if (const Transaction* funds = find_opening_funds(store.journal, *editing)) {
+        form.opening_date = funds->date;
+        form.phone = money_text(funds->amount);
+    }
+    return form;
+}
+
+CheckResult<AccountToSave, AccountField> check_account_form(const Store& store,
+                                                            const AccountForm& form,
+                                                            const Account* editing,
+                                                            ActiveBook book) {
+    if (std::optional<UserMessage> refusal = first_failed_check(store, form, editing, book))
+        return Refusal<AccountField>{std::move(*refusal), AccountField::name};
+    return AccountToSave{values_of(form, book), form.opening_date, read_number_if_any(form.phone)};
+}
+
+Account* save_account(Store& store, const AccountToSave& saved, Account* editing, ActiveBook book) {
     Account* account = editing;
     if (editing) {
-        update_account(*editing, values_of(form, book));
+        update_account(*editing, saved.values);
     } else {
-        account = add_account(store.accounts, values_of(form, book));
+        account = add_account(store.accounts, saved.values);
         if (!account) return nullptr;
     }
-    if (securities) save_opening_funds(store, *account, form);
+    if (book == ActiveBook::securities) save_opening_funds(store, *account, saved);
     recompute_balances(store.accounts, store.journal, book);
     return account;
+}
+
+Account* save_account_form(Store& store, const AccountForm& form, Account* editing,
+                           ActiveBook book) {
+    const auto checked = check_account_form(store, form, editing, book);
+    const auto* account = std::get_if<AccountToSave>(&checked);
+    return account ? save_account(store, *account, editing, book) : nullptr;
 }
 
 }  // namespace pw

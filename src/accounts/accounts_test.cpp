@@ -6,6 +6,7 @@
 #include "accounts/account_kinds.h"
 #include "accounts/account_list_rules.h"
 #include "common/number_text.h"
+#include "common/text_encoding.h"
 #include "startup/startup.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
@@ -29,9 +30,14 @@ class AccountsTest : public ::testing::Test {
                                  nullptr, ActiveBook::securities);
     }
 
+    // The message of the refusal, none when the form passes.
     std::optional<UserMessage> check(const char16_t* name, const Account* editing,
                                      ActiveBook book) {
-        return check_account_form(store, {.name = name}, editing, book);
+        const auto checked = check_account_form(store, {.name = name}, editing, book);
+        const auto* refusal = std::get_if<Refusal<AccountField>>(&checked);
+        if (!refusal) return std::nullopt;
+        EXPECT_EQ(refusal->field, AccountField::name);
+        return refusal->message;
     }
 
     Store store;
@@ -51,6 +57,37 @@ TEST_F(AccountsTest, NamesMustHoldSomethingAndBeNewInTheirBook) {
     EXPECT_EQ(check(u"股票", nullptr, ActiveBook::securities), taken);
     EXPECT_EQ(check(u"工资卡 ", nullptr, ActiveBook::household), std::nullopt) << "spaces count";
     EXPECT_FALSE(account_name_taken(store.accounts, u"工资卡", nullptr, ActiveBook::main_screen));
+}
+
+TEST_F(AccountsTest, TheDialogStartsFromTheAccountAndItsOpeningFunds) {
+    const Date today = make_date(2026, 12, 13);
+    Account* card = add_account(store.accounts, {.name = u"信用卡",
+                                                 .bank = u"工商银行",
+                                                 .phone = u"95588",
+                                                 .password_memo = u"生日",
+                                                 .kind = 3});
+    Account* shares = securities(u"股票", 1, u"2500.5");
+    Account* bare = securities(u"旧帐户", 2, u"0");
+    journal_remove(store.journal, find_opening_funds(store.journal, *bare));
+    const struct {
+        const Account* editing;
+        ActiveBook book;
+        AccountForm expected;
+    } cases[] = {
+        {nullptr, ActiveBook::household, {.opening_date = today}},
+        {card, ActiveBook::household, {u"信用卡", 2, u"工商银行", u"95588", u"生日", today}},
+        {shares,
+         ActiveBook::securities,
+         {.name = u"股票",
+          .kind_index = 1,
+          .phone = u"2500.50",
+          .opening_date = find_opening_funds(store.journal, *shares)->date}},
+        {bare, ActiveBook::securities, {.name = u"旧帐户", .kind_index = 2, .opening_date = today}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(account_form_of(store, c.editing, c.book, today), c.expected)
+            << (c.editing ? to_utf8(c.editing->name) : "new");
+    }
 }
 
 TEST_F(AccountsTest, AFullCollectionIsRefusedBeforeAnythingIsStored) {

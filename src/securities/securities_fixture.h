@@ -35,7 +35,7 @@ class SecuritiesBook : public ::testing::Test {
     Transaction* store_new(const TradeCheck& check) {
         const auto* values = std::get_if<SecuritiesValues>(&check);
         if (!values) {
-            ADD_FAILURE() << "refused: " << to_utf8(std::get<TradeRefusal>(check).message);
+            ADD_FAILURE() << "refused: " << to_utf8(std::get<TradeRefusal>(check).message.text);
             return nullptr;
         }
         return store_securities_record(store, holdings, *values);

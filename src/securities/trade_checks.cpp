@@ -27,11 +27,11 @@ std::variant<CodeClass, TradeRefusal> check_code(const TradeContext& context,
                                                  std::u16string_view code, bool bonds_refused) {
     const CodeClass classified = classify_code(context.prices, code);
     if (bonds_refused && (classified.type == MarketType::none || is_bond_type(classified.type))) {
-        return TradeRefusal{kInvalidIssueCode, TradeField::code};
+        return reminder(kInvalidIssueCode, TradeField::code);
     }
-    if (classified.type == MarketType::none) return TradeRefusal{kIllegalCode, TradeField::code};
+    if (classified.type == MarketType::none) return reminder(kIllegalCode, TradeField::code);
     if (!account_accepts(classified, context.account)) {
-        return TradeRefusal{kCodeNotForAccount, TradeField::code};
+        return reminder(kCodeNotForAccount, TradeField::code);
     }
     return classified;
 }
@@ -57,8 +57,8 @@ SecuritiesValues record_of(const TradeContext& context, uint16_t kind, const Dat
 
 }  // namespace
 
-UserMessage refusal_message(const TradeRefusal& refusal) {
-    return {refusal.message, u"提醒", MessageIcon::warning};
+TradeRefusal reminder(std::u16string text, TradeField field) {
+    return {{std::move(text), u"提醒", MessageIcon::warning}, field};
 }
 
 std::optional<BuySellTotals> buy_sell_automatic_totals(const TradeContext& context,
@@ -86,9 +86,9 @@ TradeCheck check_buy_sell(const TradeContext& context, TradeDirection direction,
     double amount_total = read_number(input.amount_total);
     double commission = read_number(input.commission);
     double fees = read_number(input.fees);
-    if (quantity < 1) return TradeRefusal{kBadQuantity, TradeField::quantity};
+    if (quantity < 1) return reminder(kBadQuantity, TradeField::quantity);
     if (price <= 0 && amount_total <= 0) {
-        return TradeRefusal{u"请输入费用或价格！", TradeField::amount_total};
+        return reminder(u"请输入费用或价格！", TradeField::amount_total);
     }
     const int32_t units = whole_units(quantity);
     const bool buying = direction == TradeDirection::buy;
@@ -118,10 +118,10 @@ TradeCheck check_buy_sell(const TradeContext& context, TradeDirection direction,
     const SaleCheck sale =
         check_sale(context.holdings, context.account, input.code, amount_total, units);
     if (sale.status == SaleCheckStatus::no_holding) {
-        return TradeRefusal{u"持仓股票中没有想要卖出的股票！", TradeField::code};
+        return reminder(u"持仓股票中没有想要卖出的股票！", TradeField::code);
     }
     if (sale.status == SaleCheckStatus::not_enough) {
-        return TradeRefusal{u"想要卖出股票的数量超过持仓数量！", TradeField::code};
+        return reminder(u"想要卖出股票的数量超过持仓数量！", TradeField::code);
     }
     values.realized = sale.profit;
     values.other_amount = amount_total;
@@ -135,8 +135,8 @@ TradeCheck check_issue(const TradeContext& context, IssueKind kind, const IssueI
     double price = read_number(input.price);
     const double quantity = read_number(input.quantity);
     double amount = read_number(input.amount);
-    if (quantity < 1) return TradeRefusal{kBadQuantity, TradeField::quantity};
-    if (price < 0) return TradeRefusal{u"请输入正确的价格！", TradeField::amount};
+    if (quantity < 1) return reminder(kBadQuantity, TradeField::quantity);
+    if (price < 0) return reminder(u"请输入正确的价格！", TradeField::amount);
     const int32_t units = whole_units(quantity);
     if (price <= 0) price = amount / units;
     if (amount <= 0) amount = units * price;
@@ -153,7 +153,7 @@ TradeCheck check_bonus_shares(const TradeContext& context, const BonusSharesInpu
     const auto code = check_code(context, input.code, false);
     if (const auto* refusal = std::get_if<TradeRefusal>(&code)) return *refusal;
     const double quantity = read_number(input.quantity);
-    if (quantity < 1) return TradeRefusal{kBadQuantity, TradeField::quantity};
+    if (quantity < 1) return reminder(kBadQuantity, TradeField::quantity);
     SecuritiesValues values =
         record_of(context, securities_kind::bonus_shares, input.date, input.code, input.note);
     values.quantity = whole_units(quantity);
@@ -164,7 +164,7 @@ TradeCheck check_dividend(const TradeContext& context, const DividendInput& inpu
     const auto code = check_code(context, input.code, false);
     if (const auto* refusal = std::get_if<TradeRefusal>(&code)) return *refusal;
     const double dividend = read_number(input.dividend);
-    if (dividend <= 0) return TradeRefusal{u"请输入正确的红利金额！", TradeField::dividend};
+    if (dividend <= 0) return reminder(u"请输入正确的红利金额！", TradeField::dividend);
     SecuritiesValues values =
         record_of(context, securities_kind::dividend, input.date, input.code, input.note);
     values.other_account = &context.account;
@@ -178,18 +178,18 @@ TradeCheck check_share_transfer(const TradeContext& context, TransferDirection d
     if (const auto* refusal = std::get_if<TradeRefusal>(&code)) return *refusal;
     const double quantity = read_number(input.quantity);
     const double cost_amount = read_number(input.cost_amount);
-    if (quantity < 1) return TradeRefusal{kBadQuantity, TradeField::quantity};
-    if (cost_amount < 0) return TradeRefusal{kBadAmount, TradeField::amount};
+    if (quantity < 1) return reminder(kBadQuantity, TradeField::quantity);
+    if (cost_amount < 0) return reminder(kBadAmount, TradeField::amount);
     const int32_t units = whole_units(quantity);
     const bool out = direction == TransferDirection::out;
     if (out) {
         const SaleCheck check =
             check_sale(context.holdings, context.account, input.code, cost_amount, units);
         if (check.status == SaleCheckStatus::no_holding) {
-            return TradeRefusal{u"没有这个持仓股票，无法完成划出！", TradeField::quantity};
+            return reminder(u"没有这个持仓股票，无法完成划出！", TradeField::quantity);
         }
         if (check.status == SaleCheckStatus::not_enough) {
-            return TradeRefusal{u"持仓股票数量不够，无法完成划出！", TradeField::quantity};
+            return reminder(u"持仓股票数量不够，无法完成划出！", TradeField::quantity);
         }
     }
     SecuritiesValues values =
@@ -203,7 +203,7 @@ TradeCheck check_share_transfer(const TradeContext& context, TransferDirection d
 TradeCheck check_cash_transfer(const TradeContext& context, TransferDirection direction,
                                const CashTransferInput& input) {
     const double sum = read_number(input.sum);
-    if (sum < 0) return TradeRefusal{kBadAmount, TradeField::sum};
+    if (sum < 0) return reminder(kBadAmount, TradeField::sum);
     const bool out = direction == TransferDirection::out;
     SecuritiesValues values =
         record_of(context, out ? securities_kind::funds_out : securities_kind::funds_in, input.date,
@@ -213,9 +213,9 @@ TradeCheck check_cash_transfer(const TradeContext& context, TransferDirection di
 }
 
 TradeCheck check_account_transfer(const TradeContext& context, const AccountTransferInput& input) {
-    if (!input.counterpart) return TradeRefusal{u"请选择转帐的目标帐户！", TradeField::counterpart};
+    if (!input.counterpart) return reminder(u"请选择转帐的目标帐户！", TradeField::counterpart);
     const double sum = read_number(input.sum);
-    if (sum <= 0) return TradeRefusal{kBadAmount, TradeField::sum};
+    if (sum <= 0) return reminder(kBadAmount, TradeField::sum);
     SecuritiesValues values =
         record_of(context, securities_kind::account_transfer, input.date, u"", input.note);
     values.other_account = input.counterpart;

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/user_message.h"
+#include "common/refusal.h"
 #include "securities/holdings.h"
 #include "securities/trade_fees.h"
 #include "store/journal_operations.h"
@@ -17,17 +17,12 @@ namespace pw {
 
 enum class TradeField { code, quantity, amount_total, amount, dividend, sum, counterpart };
 
-struct TradeRefusal {
-    std::u16string message;
-    TradeField focus = TradeField::code;
+using TradeRefusal = Refusal<TradeField>;
 
-    friend bool operator==(const TradeRefusal&, const TradeRefusal&) = default;
-};
+// Every refusal of a trade dialog is shown as a reminder with the warning icon.
+TradeRefusal reminder(std::u16string text, TradeField field);
 
-// Every refusal is shown as a reminder with the warning icon.
-UserMessage refusal_message(const TradeRefusal& refusal);
-
-using TradeCheck = std::variant<SecuritiesValues, TradeRefusal>;
+using TradeCheck = CheckResult<SecuritiesValues, TradeField>;
 
 // What the checks read beside the typed texts: the current account and its holdings.
 struct TradeContext {

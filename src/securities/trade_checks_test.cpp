@@ -7,6 +7,13 @@
 namespace pw {
 namespace {
 
+// A refusal a table expects: every trade refusal is a reminder.
+struct Expected {
+    std::u16string text;
+    TradeField field;
+    TradeRefusal as_reminder() const { return reminder(text, field); }
+};
+
 class TradeChecksTest : public testing::SecuritiesBook {
   protected:
     static TradeRefusal refused(const TradeCheck& check) {
@@ -17,7 +24,7 @@ class TradeChecksTest : public testing::SecuritiesBook {
 
     static SecuritiesValues accepted(const TradeCheck& check) {
         if (const auto* values = std::get_if<SecuritiesValues>(&check)) return *values;
-        ADD_FAILURE() << "refused: " << to_utf8(std::get<TradeRefusal>(check).message);
+        ADD_FAILURE() << "refused: " << to_utf8(std::get<TradeRefusal>(check).message.text);
         return {};
     }
 
@@ -33,7 +40,7 @@ TEST_F(TradeChecksTest, BuySellRefusesInOrder) {
         const char* what;
         TradeDirection direction;
         BuySellInput input;
-        TradeRefusal refusal;
+        Expected refusal;
     } const cases[] = {
         {"unpriced code before a bad quantity",
          TradeDirection::buy,
@@ -70,10 +77,10 @@ TEST_F(TradeChecksTest, BuySellRefusesInOrder) {
     };
     const size_t records_before = store.journal.size();
     for (const Case& c : cases) {
-        EXPECT_EQ(refused(buy_sell(c.direction, c.input)), c.refusal) << c.what;
+        EXPECT_EQ(refused(buy_sell(c.direction, c.input)), c.refusal.as_reminder()) << c.what;
     }
     EXPECT_EQ(store.journal.size(), records_before) << "a refusal stores nothing";
-    EXPECT_EQ(refusal_message(cases[0].refusal),
+    EXPECT_EQ(refused(buy_sell(cases[0].direction, cases[0].input)).message,
               (UserMessage{u"输入的股票代码非法!", u"提醒", MessageIcon::warning}));
 }
 
@@ -170,7 +177,7 @@ TEST_F(TradeChecksTest, IssuesRefuseBondsAndDeriveMissingFigures) {
     struct Case {
         const char* what;
         IssueInput input;
-        TradeRefusal refusal;
+        Expected refusal;
     } const cases[] = {
         {"Shanghai bond",
          {.code = u"010107", .price = u"1", .quantity = u"1"},
@@ -192,7 +199,8 @@ TEST_F(TradeChecksTest, IssuesRefuseBondsAndDeriveMissingFigures) {
          {u"请输入正确的价格！", TradeField::amount}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(refused(check_issue(context(), IssueKind::rights_issue, c.input)), c.refusal)
+        EXPECT_EQ(refused(check_issue(context(), IssueKind::rights_issue, c.input)),
+                  c.refusal.as_reminder())
             << c.what;
     }
     const SecuritiesValues from_amount =
@@ -212,11 +220,11 @@ TEST_F(TradeChecksTest, IssuesRefuseBondsAndDeriveMissingFigures) {
 
 TEST_F(TradeChecksTest, BonusSharesAndDividendsRefuseInOrder) {
     EXPECT_EQ(refused(check_bonus_shares(context(), {.code = u"300001", .quantity = u"0"})),
-              (TradeRefusal{u"输入的股票代码非法!", TradeField::code}));
+              reminder(u"输入的股票代码非法!", TradeField::code));
     EXPECT_EQ(refused(check_bonus_shares(context(), {.code = u"200002", .quantity = u"10"})),
-              (TradeRefusal{u"请输入和帐户类型相符的股票代码", TradeField::code}));
+              reminder(u"请输入和帐户类型相符的股票代码", TradeField::code));
     EXPECT_EQ(refused(check_bonus_shares(context(), {.code = u"600000", .quantity = u"0.9"})),
-              (TradeRefusal{u"请输入正确的数量！", TradeField::quantity}));
+              reminder(u"请输入正确的数量！", TradeField::quantity));
     const SecuritiesValues bonus =
         accepted(check_bonus_shares(context(), {.code = u"010107", .quantity = u"10"}));
     EXPECT_EQ(bonus.kind, 5) << "bonds are not refused here";
@@ -224,9 +232,9 @@ TEST_F(TradeChecksTest, BonusSharesAndDividendsRefuseInOrder) {
     EXPECT_EQ(bonus.other_amount, 0.0);
 
     EXPECT_EQ(refused(check_dividend(context(), {.code = u"600000", .dividend = u"0"})),
-              (TradeRefusal{u"请输入正确的红利金额！", TradeField::dividend}));
+              reminder(u"请输入正确的红利金额！", TradeField::dividend));
     EXPECT_EQ(refused(check_dividend(context(), {.code = u"", .dividend = u"5"})),
-              (TradeRefusal{u"输入的股票代码非法!", TradeField::code}));
+              reminder(u"输入的股票代码非法!", TradeField::code));
     const SecuritiesValues dividend =
         accepted(check_dividend(context(), {.code = u"600000", .dividend = u"200"}));
     EXPECT_EQ(dividend.kind, 6);
@@ -239,11 +247,11 @@ TEST_F(TradeChecksTest, ShareTransfersCheckTheHoldingOnTheWayOut) {
     EXPECT_EQ(
         refused(check_share_transfer(context(), TransferDirection::in,
                                      {.code = u"600000", .quantity = u"10", .cost_amount = u"-1"})),
-        (TradeRefusal{u"请输入正确的金额！", TradeField::amount}));
+        reminder(u"请输入正确的金额！", TradeField::amount));
     EXPECT_EQ(
         refused(check_share_transfer(context(), TransferDirection::out,
                                      {.code = u"600000", .quantity = u"10", .cost_amount = u"0"})),
-        (TradeRefusal{u"没有这个持仓股票，无法完成划出！", TradeField::quantity}));
+        reminder(u"没有这个持仓股票，无法完成划出！", TradeField::quantity));
     const SecuritiesValues in = accepted(
         check_share_transfer(context(), TransferDirection::in,
                              {.code = u"600000", .quantity = u"500", .cost_amount = u"4000"}));
@@ -257,7 +265,7 @@ TEST_F(TradeChecksTest, ShareTransfersCheckTheHoldingOnTheWayOut) {
     EXPECT_EQ(
         refused(check_share_transfer(context(), TransferDirection::out,
                                      {.code = u"600000", .quantity = u"501", .cost_amount = u"0"})),
-        (TradeRefusal{u"持仓股票数量不够，无法完成划出！", TradeField::quantity}));
+        reminder(u"持仓股票数量不够，无法完成划出！", TradeField::quantity));
     const SecuritiesValues out = accepted(
         check_share_transfer(context(), TransferDirection::out,
                              {.code = u"600000", .quantity = u"200", .cost_amount = u"0"}));
@@ -271,7 +279,7 @@ TEST_F(TradeChecksTest, ShareTransfersCheckTheHoldingOnTheWayOut) {
 
 TEST_F(TradeChecksTest, CashTransfersAcceptZeroAndRefuseNegativeSums) {
     EXPECT_EQ(refused(check_cash_transfer(context(), TransferDirection::in, {.sum = u"-5"})),
-              (TradeRefusal{u"请输入正确的金额！", TradeField::sum}));
+              reminder(u"请输入正确的金额！", TradeField::sum));
     const SecuritiesValues zero =
         accepted(check_cash_transfer(context(), TransferDirection::in, {.sum = u""}));
     EXPECT_EQ(zero.kind, 10);
@@ -291,9 +299,9 @@ TEST_F(TradeChecksTest, AccountTransfersMoveTheSumToTheCounterpart) {
     EXPECT_EQ(transfer_counterparts(store.accounts, *account), std::vector<Account*>{other});
     EXPECT_TRUE(transfer_counterparts(store.accounts, *b_shares).empty());
     EXPECT_EQ(refused(check_account_transfer(context(), {.counterpart = nullptr, .sum = u"5"})),
-              (TradeRefusal{u"请选择转帐的目标帐户！", TradeField::counterpart}));
+              reminder(u"请选择转帐的目标帐户！", TradeField::counterpart));
     EXPECT_EQ(refused(check_account_transfer(context(), {.counterpart = other, .sum = u"0"})),
-              (TradeRefusal{u"请输入正确的金额！", TradeField::sum}));
+              reminder(u"请输入正确的金额！", TradeField::sum));
     const SecuritiesValues transfer = accepted(check_account_transfer(
         context(), {.counterpart = other, .sum = u"500", .direction = TransferDirection::out}));
     EXPECT_EQ(transfer.kind, 3);
