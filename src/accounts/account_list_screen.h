@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <vector>
 
 #include "securities/holdings.h"
+#include "shell/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
-
-class ListView;
-class Shell;
 
 // Screen 0 of both books: the accounts of the active book with their balances and currencies,
 // the total under them, and the ways to open, create, change and delete an account.
@@ -20,27 +17,24 @@ class AccountListScreen : public QObject {
     static constexpr int kListId = 0x8805;
 
     // Builds the screen in place of the current one.
-    static AccountListScreen* open(Shell& shell, Store& store, HoldingLists& holdings);
+    static AccountListScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    ListView* list() const { return list_; }
+    ListView* list() const { return list_.view(); }
     // Rows in collection order again, the total recomputed, the summary repainted.
     void fill();
 
   private:
-    AccountListScreen(Shell& shell, Store& store, HoldingLists& holdings, ListView* list);
+    AccountListScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    Account* account_at(int row) const;
     void new_account();
     void edit_account();
     void delete_account_with_confirmation();
-    void sort_by(int column);
-    void activate(int row);
     void after_change();
 
-    Shell& shell_;
+    ScreenHost& host_;
     Store& store_;
     HoldingLists& holdings_;
-    ListView* list_;
+    ScreenList list_;
 };
 
 }  // namespace pw

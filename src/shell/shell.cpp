@@ -106,6 +106,14 @@ void Shell::dispatch(int id) {
     if (found != commands_.end()) found->second();
 }
 
+QWidget* Shell::client() {
+    return window_.client();
+}
+
+void Shell::open_account_records(Account* account) {
+    emit account_records_requested(account);
+}
+
 void Shell::add_to_screen(QWidget* widget) {
     screen_widgets_.push_back(widget);
 }

@@ -9,6 +9,7 @@
 #include "platform/device_window.h"
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
+#include "shell/screen_host.h"
 #include "shell/shell_state.h"
 #include "startup/data_file_saver.h"
 #include "store/store.h"
@@ -17,18 +18,8 @@ class QPainter;
 
 namespace pw {
 
-// What a screen does with the generic commands and with a change of range; the screen that is
-// built registers its own under its ScreenKind.
-struct ScreenCommands {
-    std::function<void()> new_item;
-    std::function<void()> edit_item;
-    std::function<void()> delete_item;
-    std::function<void()> acknowledge;
-    std::function<void()> refresh;
-};
-
 // The main window's logic: the screens, the command table, the painted summary and the way out.
-class Shell : public QObject {
+class Shell : public QObject, public ScreenHost {
     Q_OBJECT
 
   public:
@@ -37,7 +28,6 @@ class Shell : public QObject {
     Shell(Store& store, ProductTexts texts);
 
     DeviceWindow& window() { return window_; }
-    ShellState& state() { return state_; }
     const ProductTexts& texts() const { return texts_; }
     HoldingLists& holdings() { return holdings_; }
 
@@ -48,19 +38,21 @@ class Shell : public QObject {
     // the close box save before quitting, and every confirmed change is saved at once. Before,
     // there is nothing to save and the close box ends the program without writing.
     void attach_saver(DataFileSaver& saver);
-    // Saves a change the user confirmed; a failure is shown and the change stays in memory.
-    bool save_changes();
-
     void show_main_screen();
-    void clear_screen();
-    // A child window of the current screen: it goes when the screen is cleared.
-    void add_to_screen(QWidget* widget);
-    void set_screen_commands(ScreenKind kind, ScreenCommands commands);
-    // A list item held for a second: the held-item flag is set and the book's popup (154 in the
-    // securities book, 158 otherwise) is shown at the press point; its choice is a command.
-    void hold_item(QPoint where);
     void set_menu_bar(int number);
-    void repaint();
+
+    // What the screens see of the shell. A held item sets the held-item flag and shows the
+    // book's popup (154 in the securities book, 158 otherwise); its choice is a command.
+    ShellState& state() override { return state_; }
+    QWidget* client() override;
+    QWidget* dialog_parent() override { return window_.screen(); }
+    void add_to_screen(QWidget* widget) override;
+    void clear_screen() override;
+    void set_screen_commands(ScreenKind kind, ScreenCommands commands) override;
+    void hold_item(QPoint where) override;
+    void repaint() override;
+    bool save_changes() override;
+    void open_account_records(Account* account) override;
 
   signals:
     // The program ends with this code (the exit button saved first).

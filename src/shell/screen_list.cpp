@@ -1,0 +1,77 @@
+#include "shell/screen_list.h"
+
+#include "platform/ui_seam.h"
+
+namespace pw {
+
+ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandlers handlers)
+    : host_(host), description_(std::move(description)), handlers_(std::move(handlers)) {
+    QWidget* client = host_.client();
+    auto* model =
+        new ListModel(client, description_.columns, description_.text_of, description_.icon_of);
+    view_ = new ListView(client, description_.id, model, true, description_.hold_enabled);
+    model->setParent(view_);
+    view_->setGeometry(description_.geometry);
+    view_->show();
+    host_.add_to_screen(view_);
+    ListNotifications& notify = view_->notifications;
+    notify.item_changed = [this](int row) {
+        if (handlers_.chosen) handlers_.chosen(record_at(row));
+    };
+    notify.activated = [this](int row) { tapped(row); };
+    notify.column_clicked = [this](int column) { sort_by(column); };
+    notify.held = [this](int, QPoint where) { host_.hold_item(where); };
+}
+
+void ScreenList::set_rows(std::vector<const void*> rows) {
+    view_->list_model()->set_rows(std::move(rows));
+}
+
+void* ScreenList::record_at(int row) const {
+    return const_cast<void*>(view_->list_model()->record(row));
+}
+
+void ScreenList::tapped(int row) {
+    ShellState& state = host_.state();
+    // The tap that ends a hold only ends it.
+    if (state.item_held) {
+        state.item_held = false;
+        return;
+    }
+    view_->stop_hold_timer();
+    if (void* record = record_at(row); record && handlers_.opened) handlers_.opened(record);
+}
+
+void ScreenList::sort_by(int column) {
+    ShellState& state = host_.state();
+    if (description_.flips_direction && description_.flips_direction(column))
+        state.sort_flipped = !state.sort_flipped;
+    const bool flipped = state.sort_flipped;
+    view_->list_model()->sort_rows([this, column, flipped](const void* a, const void* b) {
+        return description_.compare(a, b, column, flipped) < 0;
+    });
+}
+
+bool ScreenList::can_edit(const void* current) const {
+    if (current) return true;
+    say(description_.nothing_to_edit);
+    return false;
+}
+
+bool ScreenList::confirm_delete(const void* current) const {
+    if (!current) {
+        say(description_.nothing_to_delete);
+        return false;
+    }
+    return ui_seam::show_message(
+               host_.dialog_parent(),
+               {description_.delete_question, description_.caption, MessageIcon::warning},
+               MessageButtons::ok_cancel) == MessageAnswer::ok;
+}
+
+void ScreenList::say(const std::u16string& text) const {
+    ui_seam::show_message(host_.dialog_parent(),
+                          {text, description_.caption, MessageIcon::warning});
+}
+
+}  // namespace pw
