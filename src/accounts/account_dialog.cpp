@@ -6,7 +6,7 @@
 #include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
-#include "resources/dialogs.h"
+#include "resources/account_dialogs.h"
 
 namespace pw {
 namespace {
@@ -20,43 +20,46 @@ QStringList kind_texts_of(ActiveBook book) {
 
 // The securities book names the same fields otherwise and asks for the opening date and funds.
 void switch_to_securities_form(DeviceDialog& dialog) {
-    dialog.set_text(control::kNameLabel, QStringLiteral("帐户名称"));
-    dialog.set_text(control::kKindLabel, QStringLiteral("交易种类"));
-    dialog.set_text(control::kBankLabel, QStringLiteral("建立时间"));
-    dialog.set_text(control::kPhoneLabel, QStringLiteral("开户资金"));
-    dialog.set_text(control::kMemoLabel, QStringLiteral("帐户说明"));
-    dialog.show_control(control::kBank, false);
-    dialog.show_control(control::kOpeningDate, true);
-    dialog.install_numeric_filter(control::kPhone);
+    dialog.set_text(account_dialog::kNameLabel, QStringLiteral("帐户名称"));
+    dialog.set_text(account_dialog::kKindLabel, QStringLiteral("交易种类"));
+    dialog.set_text(account_dialog::kBankLabel, QStringLiteral("建立时间"));
+    dialog.set_text(account_dialog::kPhoneLabel, QStringLiteral("开户资金"));
+    dialog.set_text(account_dialog::kMemoLabel, QStringLiteral("帐户说明"));
+    dialog.show_control(account_dialog::kBank, false);
+    dialog.show_control(account_dialog::kOpeningDate, true);
+    dialog.install_numeric_filter(account_dialog::kPhone);
 }
 
 void show_form(DeviceDialog& dialog, const AccountForm& form) {
-    dialog.set_text(control::kAccountName, to_qstring(form.name));
-    dialog.select(control::kAccountKind, form.kind_index);
-    dialog.set_text(control::kBank, to_qstring(form.bank));
-    dialog.set_text(control::kPhone, to_qstring(form.phone));
-    dialog.set_text(control::kPasswordMemo, to_qstring(form.password_memo));
-    dialog.set_date(control::kOpeningDate, form.opening_date);
+    dialog.set_text(account_dialog::kName, to_qstring(form.name));
+    dialog.select(account_dialog::kKind, form.kind_index);
+    dialog.set_text(account_dialog::kBank, to_qstring(form.bank));
+    dialog.set_text(account_dialog::kPhone, to_qstring(form.phone));
+    dialog.set_text(account_dialog::kPasswordMemo, to_qstring(form.password_memo));
+    dialog.set_date(account_dialog::kOpeningDate, form.opening_date);
 }
 
 AccountForm form_of(const DeviceDialog& dialog) {
-    return {to_u16(dialog.text(control::kAccountName)),  dialog.selected(control::kAccountKind),
-            to_u16(dialog.text(control::kBank)),         to_u16(dialog.text(control::kPhone)),
-            to_u16(dialog.text(control::kPasswordMemo)), dialog.date(control::kOpeningDate)};
+    return {to_u16(dialog.text(account_dialog::kName)),
+            dialog.selected(account_dialog::kKind),
+            to_u16(dialog.text(account_dialog::kBank)),
+            to_u16(dialog.text(account_dialog::kPhone)),
+            to_u16(dialog.text(account_dialog::kPasswordMemo)),
+            dialog.date(account_dialog::kOpeningDate)};
 }
 
 }  // namespace
 
 bool run_account_dialog(QWidget* screen, Store& store, Account* editing, ActiveBook book) {
-    DeviceDialog dialog(screen, dialog_resource(112));
-    dialog.set_items(control::kAccountKind, kind_texts_of(book));
+    DeviceDialog dialog(screen, account_dialog::dialog_template());
+    dialog.set_items(account_dialog::kKind, kind_texts_of(book));
     if (book == ActiveBook::securities) switch_to_securities_form(dialog);
     show_form(dialog, account_form_of(store, editing, book, local_now()));
-    dialog.focus(control::kAccountName);
+    dialog.focus(account_dialog::kName);
     bool saved = false;
     on_confirm<AccountToSave, AccountField>(
         dialog, [&] { return check_account_form(store, form_of(dialog), editing, book); },
-        [](AccountField) { return control::kAccountName; },
+        [](AccountField) { return account_dialog::kName; },
         [&](const AccountToSave& account) {
             saved = save_account(store, account, editing, book) != nullptr;
         });

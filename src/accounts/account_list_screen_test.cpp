@@ -10,7 +10,7 @@
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
-#include "resources/dialogs.h"
+#include "resources/account_dialogs.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
@@ -192,19 +192,19 @@ TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
     shell.dispatch(command::kOpenHousehold);
     ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
         EXPECT_EQ(dialog.caption(), QStringLiteral("账户"));
-        EXPECT_FALSE(dialog.is_shown(control::kOpeningDate));
-        dialog.type(control::kAccountName, QStringLiteral("   "));
+        EXPECT_FALSE(dialog.is_shown(account_dialog::kOpeningDate));
+        dialog.type(account_dialog::kName, QStringLiteral("   "));
         dialog.press(kIdOk);
         EXPECT_FALSE(dialog.ended());
-        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
-        dialog.set_text(control::kAccountName, QStringLiteral("现金1"));
-        dialog.focus(control::kBank);
+        EXPECT_EQ(dialog.focused_id(), account_dialog::kName);
+        dialog.set_text(account_dialog::kName, QStringLiteral("现金1"));
+        dialog.focus(account_dialog::kBank);
         dialog.press(kIdOk);
         EXPECT_FALSE(dialog.ended());
-        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
-        dialog.set_text(control::kAccountName, QStringLiteral("工资卡"));
-        dialog.select(control::kAccountKind, 1);
-        dialog.type(control::kBank, QStringLiteral("工商银行"));
+        EXPECT_EQ(dialog.focused_id(), account_dialog::kName);
+        dialog.set_text(account_dialog::kName, QStringLiteral("工资卡"));
+        dialog.select(account_dialog::kKind, 1);
+        dialog.type(account_dialog::kBank, QStringLiteral("工商银行"));
         dialog.press(kIdOk);
     });
     ui_seam::script_message(u"请输入账户名称!");
@@ -224,10 +224,10 @@ TEST_F(AccountListScreenTest, AFullAccountCollectionIsRefusedAndTheDialogStaysOp
     while (!store.accounts.full()) add_account(store.accounts, {.name = u"帐户", .kind = 1});
     shell.dispatch(command::kOpenHousehold);
     ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
-        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.type(account_dialog::kName, QStringLiteral("工资卡"));
         dialog.press(kIdOk);
         EXPECT_FALSE(dialog.ended()) << "the user can still cancel";
-        EXPECT_EQ(dialog.focused_id(), control::kAccountName);
+        EXPECT_EQ(dialog.focused_id(), account_dialog::kName);
         dialog.press(kIdCancel);
     });
     ui_seam::script_message(u"帐户记录已满(65535条)，不能再建立帐户！");
@@ -243,14 +243,14 @@ TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything)
     const Date opening = find_opening_funds(store.journal, *shares)->date;
     list()->select_row(0);
     ui_seam::script_dialog(112, [&](DeviceDialog& dialog) {
-        EXPECT_TRUE(dialog.is_shown(control::kOpeningDate));
-        EXPECT_FALSE(dialog.is_shown(control::kBank));
-        EXPECT_EQ(dialog.text(control::kNameLabel), QStringLiteral("帐户名称"));
-        EXPECT_EQ(dialog.text(control::kPhone), QStringLiteral("1000.00"));
-        EXPECT_EQ(dialog.text(control::kPasswordMemo), QStringLiteral("长线"));
-        EXPECT_EQ(dialog.selected_text(control::kAccountKind), QStringLiteral("A股-基金-债卷"));
-        dialog.type(control::kPhone, QStringLiteral("x"));  // the numeric filter drops it
-        EXPECT_EQ(dialog.text(control::kPhone), QStringLiteral("1000.00"));
+        EXPECT_TRUE(dialog.is_shown(account_dialog::kOpeningDate));
+        EXPECT_FALSE(dialog.is_shown(account_dialog::kBank));
+        EXPECT_EQ(dialog.text(account_dialog::kNameLabel), QStringLiteral("帐户名称"));
+        EXPECT_EQ(dialog.text(account_dialog::kPhone), QStringLiteral("1000.00"));
+        EXPECT_EQ(dialog.text(account_dialog::kPasswordMemo), QStringLiteral("长线"));
+        EXPECT_EQ(dialog.selected_text(account_dialog::kKind), QStringLiteral("A股-基金-债卷"));
+        dialog.type(account_dialog::kPhone, QStringLiteral("x"));  // the numeric filter drops it
+        EXPECT_EQ(dialog.text(account_dialog::kPhone), QStringLiteral("1000.00"));
         dialog.press(kIdOk);
     });
     shell.dispatch(command::kEditAccount);

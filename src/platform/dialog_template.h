@@ -35,8 +35,8 @@ struct ControlTemplate {
     int max_length = 0;  // edits: 0 = no limit
 };
 
-// A dialog resource. Every dialog here is full-screen under the navigation bar, which shows its
-// caption and "ok" (IDOK).
+// A dialog resource. A full-screen dialog covers the client area under the navigation bar, which
+// shows its caption and "ok" (IDOK); any other stands at its own place and size on the screen.
 struct DialogTemplate {
     int number = 0;
     std::u16string caption;
@@ -44,7 +44,35 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
     bool lowers_input_panel = false;        // read-only views
     bool scrolls_with_input_panel = false;  // taller than what the panel leaves free
+    bool full_screen = true;
+    int x = 0, y = 0;  // dialog units from the screen's top left, when not full-screen
 };
+
+// Where a control stands, in dialog units.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The controls as the dialog tables name them.
+inline ControlTemplate label(int id, std::u16string text, Box at, uint32_t style = 0) {
+    return {id, ControlKind::label, std::move(text), at.x, at.y, at.width, at.height, style};
+}
+inline ControlTemplate edit(int id, Box at, int max_length, uint32_t style = 0) {
+    return {id, ControlKind::edit, u"", at.x, at.y, at.width, at.height, style, max_length};
+}
+inline ControlTemplate push_button(int id, std::u16string text, Box at) {
+    return {id, ControlKind::button, std::move(text), at.x, at.y, at.width, at.height};
+}
+// `at.height` is the height of the opened list; the closed box is one line.
+inline ControlTemplate drop_down_list(int id, Box at, uint32_t style = 0) {
+    return {id, ControlKind::drop_down_list, u"", at.x, at.y, at.width, at.height, style};
+}
+inline ControlTemplate date_picker(int id, Box at, uint32_t style = 0) {
+    return {id, ControlKind::date_picker, u"", at.x, at.y, at.width, at.height, style};
+}
+inline ControlTemplate icon(std::u16string artwork, Box at) {
+    return {kNoId, ControlKind::icon, std::move(artwork), at.x, at.y, at.width, at.height};
+}
 
 // Dialog units to device pixels: the "宋体" 10 metrics of the handheld, 7/4 px per unit.
 inline int dialog_units_to_pixels(int units) {

@@ -12,7 +12,8 @@
 #include "platform/menu_bar.h"
 #include "platform/picture_button.h"
 #include "platform/ui_seam.h"
-#include "resources/dialogs.h"
+#include "resources/account_dialogs.h"
+#include "resources/shell_dialogs.h"
 #include "shell/commands.h"
 #include "store/password.h"
 #include "testing/temp_folder.h"
@@ -117,11 +118,11 @@ TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
     auto wrong_then_cancel = [&](DeviceDialog& dialog) {
         ++prompts;
         EXPECT_EQ(dialog.caption(), QStringLiteral("密码验证"));
-        dialog.set_text(control::kPassword, QStringLiteral("4321"));
+        dialog.set_text(password_prompt::kPassword, QStringLiteral("4321"));
         dialog.press(kIdOk);
         EXPECT_FALSE(dialog.ended()) << "a wrong password keeps the prompt open";
-        EXPECT_TRUE(dialog.text(control::kPassword).isEmpty());
-        EXPECT_EQ(dialog.focused_id(), control::kPassword);
+        EXPECT_TRUE(dialog.text(password_prompt::kPassword).isEmpty());
+        EXPECT_EQ(dialog.focused_id(), password_prompt::kPassword);
         dialog.press(kIdCancel);
     };
     ui_seam::script_dialog(116, wrong_then_cancel);
@@ -139,7 +140,7 @@ TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
 TEST_F(ProgramTest, TheRightPasswordOpensTheMainScreen) {
     save_with_password(make_password_verifier(u"1234"));
     ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
-        dialog.type(control::kPassword, QStringLiteral("1234"));
+        dialog.type(password_prompt::kPassword, QStringLiteral("1234"));
         dialog.press(kIdOk);
         EXPECT_TRUE(dialog.ended());
     });
@@ -154,7 +155,7 @@ TEST_F(ProgramTest, TheRightPasswordOpensTheMainScreen) {
 TEST_F(ProgramTest, AnOldPlainPasswordIsAcceptedAndUpgradedAtTheNextSave) {
     save_with_password(u"abc");
     ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
-        dialog.set_text(control::kPassword, QStringLiteral("abc"));
+        dialog.set_text(password_prompt::kPassword, QStringLiteral("abc"));
         dialog.press(kIdOk);
     });
     auto started = program();
@@ -173,14 +174,15 @@ TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
     ASSERT_TRUE(started->start());
     ui_seam::script_dialog(118, [](DeviceDialog& dialog) {
         EXPECT_EQ(dialog.caption(), QStringLiteral("设定密码"));
-        EXPECT_EQ(dialog.focused_id(), control::kNewPassword);
-        dialog.type(control::kNewPassword, QStringLiteral("123456789"));
-        EXPECT_EQ(dialog.text(control::kNewPassword), QStringLiteral("12345678")) << "at most 8";
-        dialog.type(control::kRepeatedPassword, QStringLiteral("1234"));
+        EXPECT_EQ(dialog.focused_id(), set_password_dialog::kNewPassword);
+        dialog.type(set_password_dialog::kNewPassword, QStringLiteral("123456789"));
+        EXPECT_EQ(dialog.text(set_password_dialog::kNewPassword), QStringLiteral("12345678"))
+            << "at most 8";
+        dialog.type(set_password_dialog::kRepeatedPassword, QStringLiteral("1234"));
         dialog.press(kIdOk);
         EXPECT_FALSE(dialog.ended());
-        EXPECT_EQ(dialog.focused_id(), control::kNewPassword);
-        dialog.set_text(control::kRepeatedPassword, QStringLiteral("12345678"));
+        EXPECT_EQ(dialog.focused_id(), set_password_dialog::kNewPassword);
+        dialog.set_text(set_password_dialog::kRepeatedPassword, QStringLiteral("12345678"));
         dialog.press(kIdOk);
     });
     ui_seam::script_message(u"确认密码和密码不匹配!");
@@ -202,8 +204,8 @@ TEST_F(ProgramTest, CancellingTheSetPasswordDialogChangesNothing) {
     auto started = program();
     ASSERT_TRUE(started->start());
     ui_seam::script_dialog(118, [](DeviceDialog& dialog) {
-        dialog.type(control::kNewPassword, QStringLiteral("1"));
-        dialog.type(control::kRepeatedPassword, QStringLiteral("1"));
+        dialog.type(set_password_dialog::kNewPassword, QStringLiteral("1"));
+        dialog.type(set_password_dialog::kRepeatedPassword, QStringLiteral("1"));
         dialog.press(kIdCancel);
         EXPECT_TRUE(dialog.ended());
         EXPECT_EQ(dialog.result(), kIdCancel);
@@ -264,7 +266,7 @@ TEST_F(ProgramTest, ClosingTheWindowAtThePasswordPromptEndsWithoutWriting) {
     const auto before = files_on_disk();
     auto started = program();
     ui_seam::script_dialog(116, [&](DeviceDialog& dialog) {
-        dialog.type(control::kPassword, QStringLiteral("12"));
+        dialog.type(password_prompt::kPassword, QStringLiteral("12"));
         started->shell().window().close();
     });
     EXPECT_FALSE(started->start());
@@ -316,7 +318,7 @@ TEST_F(ProgramTest, AConfirmedAccountIsOnDiskBeforeTheListRefills) {
         accounts_on_disk_at_refill.push_back(on_disk.accounts.size());
     });
     ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
-        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.type(account_dialog::kName, QStringLiteral("工资卡"));
         dialog.press(kIdOk);
     });
     started->shell().dispatch(command::kNewAccount);
@@ -329,7 +331,7 @@ TEST_F(ProgramTest, AChangeThatCannotBeSavedIsShownAndKeptInMemory) {
     started->shell().dispatch(command::kOpenHousehold);
     std::filesystem::create_directories(paths().data_file / "occupied");
     ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
-        dialog.type(control::kAccountName, QStringLiteral("工资卡"));
+        dialog.type(account_dialog::kName, QStringLiteral("工资卡"));
         dialog.press(kIdOk);
     });
     ui_seam::script_message(u"数据文件保存失败，修改只保留在内存中！");
@@ -348,7 +350,7 @@ TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
     ui_seam::script_dialog(103, [&](DeviceDialog& dialog) {
         shown = true;
         EXPECT_EQ(dialog.number(), 103);
-        EXPECT_EQ(dialog.text(control::kAboutProduct), QStringLiteral("澜岫移动理财 1.01版"));
+        EXPECT_EQ(dialog.text(about_box::kProduct), QStringLiteral("澜岫移动理财 1.01版"));
         dialog.press(kIdOk);
     });
     testing::choose_from_menu_bar(*started->shell().window().menu_bar(), command::kAbout);

@@ -11,8 +11,8 @@
 #include "platform/picture_button.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
-#include "resources/dialogs.h"
 #include "resources/menus.h"
+#include "resources/shell_dialogs.h"
 #include "resources/strings.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
@@ -231,10 +231,10 @@ void Shell::exit_program() {
 }
 
 void Shell::open_about() {
-    DeviceDialog dialog(window_.screen(), dialog_resource(103));
-    dialog.set_text(control::kAboutProduct, to_qstring(texts_.product_line));
-    dialog.set_text(control::kAboutMaker, to_qstring(texts_.maker_line));
-    dialog.set_text(control::kAboutContact, to_qstring(texts_.contact_line));
+    DeviceDialog dialog(window_.screen(), about_box::dialog_template());
+    dialog.set_text(about_box::kProduct, to_qstring(texts_.product_line));
+    dialog.set_text(about_box::kMaker, to_qstring(texts_.maker_line));
+    dialog.set_text(about_box::kContact, to_qstring(texts_.contact_line));
     ui_seam::run_dialog(dialog);
 }
 

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+
+#include "resources/account_dialogs.h"
+#include "resources/shell_dialogs.h"
+
+namespace pw {
+namespace {
+
+// Every dialog with the ids its code asks for. A new dialog joins this table.
+struct DialogEntry {
+    const DialogTemplate& dialog;
+    std::span<const int> ids_used;
+};
+
+std::vector<DialogEntry> every_dialog() {
+    return {{about_box::dialog_template(), about_box::kIds},
+            {password_prompt::dialog_template(), password_prompt::kIds},
+            {set_password_dialog::dialog_template(), set_password_dialog::kIds},
+            {account_dialog::dialog_template(), account_dialog::kIds}};
+}
+
+TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {
+    for (const DialogEntry& entry : every_dialog()) {
+        std::set<int> seen;
+        for (const ControlTemplate& control : entry.dialog.controls) {
+            if (control.id == kNoId) continue;
+            EXPECT_TRUE(seen.insert(control.id).second)
+                << "dialog " << entry.dialog.number << " has two controls " << control.id;
+        }
+    }
+}
+
+TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
+    for (const DialogEntry& entry : every_dialog()) {
+        const DialogTemplate& dialog = entry.dialog;
+        for (const ControlTemplate& control : dialog.controls) {
+            EXPECT_TRUE(control.x >= 0 && control.y >= 0 && control.width > 0 &&
+                        control.height > 0 && control.x + control.width <= dialog.width &&
+                        control.y + control.height <= dialog.height)
+                << "dialog " << dialog.number << ", control " << control.id << " at " << control.x
+                << "," << control.y << " " << control.width << "×" << control.height;
+        }
+    }
+}
+
+TEST(DialogTemplates, EveryIdTheCodeAsksForExists) {
+    for (const DialogEntry& entry : every_dialog()) {
+        std::set<int> present;
+        for (const ControlTemplate& control : entry.dialog.controls) present.insert(control.id);
+        for (const int id : entry.ids_used) {
+            EXPECT_TRUE(present.count(id))
+                << "dialog " << entry.dialog.number << " has no control " << id;
+        }
+    }
+}
+
+TEST(DialogTemplates, NumbersAreUnique) {
+    std::set<int> numbers;
+    for (const DialogEntry& entry : every_dialog())
+        EXPECT_TRUE(numbers.insert(entry.dialog.number).second) << entry.dialog.number;
+}
+
+}  // namespace
+}  // namespace pw
