@@ -139,6 +139,7 @@ int run_dialog(DeviceDialog& dialog) {
     dialog.raise();
     dialog.open_input_panel();
     Scripts& s = scripts();
+    const Waiting waiting([&dialog] { dialog.end(0); });
     if (s.active) {
         s.dialogs.push_back(dialog.number());
         const auto script =
@@ -152,7 +153,6 @@ int run_dialog(DeviceDialog& dialog) {
     }
     QEventLoop loop;
     QObject::connect(&dialog, &DeviceDialog::finished, &loop, &QEventLoop::quit);
-    const Waiting waiting([&dialog] { dialog.end(0); });
     if (!dialog.ended()) loop.exec();
     return dialog.result();
 }

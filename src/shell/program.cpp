@@ -44,8 +44,11 @@ bool Program::take_data_folder() {
         if (!instance_.raise_first()) std::cerr << "pursewell: " << lock_->reason() << "\n";
         return false;
     }
-    if (lock_->state() == FolderLock::State::failed)
+    if (lock_->state() == FolderLock::State::failed) {
+        // Without the lock only the running window's answer tells that the folder is taken.
         std::cerr << "pursewell: " << lock_->reason() << "\n";
+        if (instance_.raise_first()) return false;
+    }
     instance_.listen();
     return true;
 }

@@ -227,17 +227,42 @@ TEST_F(ProgramTest, TheCloseBoxSavesAndQuitsLikeTheExitButton) {
     EXPECT_EQ(saved.accounts.front().name, u"现金1");
 }
 
-TEST_F(ProgramTest, AFailedSaveKeepsTheProgramRunning) {
+TEST_F(ProgramTest, AChangeTheDiskDoesNotHoldKeepsTheProgramRunning) {
     auto started = program();
     ASSERT_TRUE(started->start());
     // A folder where the data file should be: it cannot be replaced.
     std::filesystem::create_directories(paths().data_file / "occupied");
+    ui_seam::script_dialog(118, [](DeviceDialog& dialog) {
+        dialog.type(set_password_dialog::kNewPassword, QStringLiteral("1"));
+        dialog.type(set_password_dialog::kRepeatedPassword, QStringLiteral("1"));
+        dialog.press(kIdOk);
+    });
+    ui_seam::script_message(u"密码已设定，但数据文件保存失败！");
+    started->shell().dispatch(command::kSetPassword);
     QuitWatch quit(started->shell());
     ui_seam::script_message(u"数据文件保存失败，程序没有退出！");
     started->shell().dispatch(command::kExit);
     EXPECT_TRUE(quit.codes.empty());
-    ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
-    EXPECT_EQ(ui_seam::shown_messages()[0].message.caption, u"出错");
+    ASSERT_EQ(ui_seam::shown_messages().size(), 2u);
+    EXPECT_EQ(ui_seam::shown_messages()[1].message.caption, u"出错");
+
+    std::filesystem::remove_all(paths().data_file);  // the user makes room
+    started->shell().dispatch(command::kExit);
+    EXPECT_EQ(quit.codes, std::vector<int>{0});
+    Store saved;
+    ASSERT_EQ(load_data_file(saved, paths().data_file).outcome, LoadOutcome::loaded);
+    EXPECT_TRUE(verify_password(saved, u"1"));
+}
+
+// Nothing would be lost: a save that fails at the end does not keep the user in.
+TEST_F(ProgramTest, WithEveryChangeOnDiskAFailedExitSaveStillQuits) {
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    std::filesystem::create_directories(paths().data_file / "occupied");
+    QuitWatch quit(started->shell());
+    started->shell().dispatch(command::kExit);
+    EXPECT_EQ(quit.codes, std::vector<int>{0});
+    EXPECT_TRUE(ui_seam::shown_messages().empty());
 }
 
 TEST_F(ProgramTest, ASecondStartOnlyRaisesTheFirst) {
@@ -268,6 +293,8 @@ TEST_F(ProgramTest, ClosingTheWindowAtThePasswordPromptEndsWithoutWriting) {
     ui_seam::script_dialog(116, [&](DeviceDialog& dialog) {
         dialog.type(password_prompt::kPassword, QStringLiteral("12"));
         started->shell().window().close();
+        EXPECT_TRUE(dialog.ended()) << "the close ended the prompt";
+        EXPECT_EQ(dialog.result(), 0);
     });
     EXPECT_FALSE(started->start());
     EXPECT_EQ(files_on_disk(), before);

@@ -217,8 +217,10 @@ bool Shell::save_changes() {
 void Shell::exit_program() {
     // Before the data are loaded the store is empty: saving it would wipe the file.
     if (saver_) {
-        if (const SaveResult saved = save(SaveCause::exit); !saved.saved) {
-            // Quitting now would lose everything entered since the start: say so and stay.
+        const SaveResult saved = save(SaveCause::exit);
+        // Quitting now would lose a change the disk does not hold yet: say so and stay. With
+        // every change on disk there is nothing to lose, and nothing keeps the user in.
+        if (!saved.saved && saver_->has_unsaved_changes()) {
             ui_seam::show_message(window_.screen(),
                                   {u"数据文件保存失败，程序没有退出！\n" +
                                        to_u16(QString::fromStdString(saved.error)),

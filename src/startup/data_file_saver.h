@@ -11,19 +11,29 @@ enum class SaveCause { change, exit };
 
 // Every save of a run goes through here, so that no save destroys what the user may still need:
 // a data file that did not load and could not be kept aside at start is never saved over (each
-// save tries to keep it again), and the file as loaded goes to the backups before the run's first
-// change is saved. A run that changed nothing makes no backup: ten idle starts would otherwise
-// push every useful backup out.
+// save tries to keep it again), and the file as loaded goes to the backups before the first save
+// that follows a change. A run that changed nothing makes no backup: ten idle starts would
+// otherwise push every useful backup out.
 class DataFileSaver {
   public:
     DataFileSaver(DevicePaths paths, const StartupReport& report);
 
     SaveResult save(Store& store, SaveCause cause);
 
+    // A change was confirmed and no save has held it since.
+    bool has_unsaved_changes() const { return unsaved_changes_; }
+
   private:
+    // Keeps aside the unloaded file and backs up the loaded one when due; why not, when it fails.
+    std::string keep_what_may_be_needed();
+
     DevicePaths paths_;
     bool unloaded_file_at_risk_;
     bool backup_due_;
+    // The run changed the data as loaded: a change was confirmed, or defaults replaced a file
+    // that loaded without accounts.
+    bool changed_;
+    bool unsaved_changes_ = false;
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "accounts/accounts.h"
+#include "memos/memo_list.h"
 #include "testing/temp_folder.h"
 
 namespace pw {
@@ -64,6 +65,40 @@ TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
+}
+
+// The change's own save failed, so the exit save is the first to replace the file as loaded.
+TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpBeforeTheExitSave) {
+    DataFileSaver first_run(paths, start());
+    ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
+    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+    DataFileSaver second_run(paths, start());
+    write_bytes(paths.backups, std::string("a file where the folder should be"));
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    EXPECT_FALSE(second_run.save(*store, SaveCause::change).saved);
+    EXPECT_TRUE(second_run.has_unsaved_changes());
+    EXPECT_FALSE(second_run.save(*store, SaveCause::exit).saved);
+    EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
+
+    std::filesystem::remove(paths.backups);
+    ASSERT_TRUE(second_run.save(*store, SaveCause::exit).saved);
+    EXPECT_FALSE(second_run.has_unsaved_changes());
+    ASSERT_EQ(backup_count(paths), 1u);
+    EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);
+}
+
+// Defaults replace what a file without accounts held (its categories, currencies, memos).
+TEST_F(DataFileSaverTest, DefaultsOverALoadedFileAreBackedUpAtTheFirstSave) {
+    Store without_accounts;
+    add_memo(without_accounts.memos, {.start_date = make_date(2003, 1, 1), .text = u"交房租"});
+    ASSERT_TRUE(save_data_file(without_accounts, paths.data_file).saved);
+    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+    const StartupReport report = start();
+    ASSERT_TRUE(report.built_defaults);
+    DataFileSaver saver(paths, report);
+    ASSERT_TRUE(saver.save(*store, SaveCause::exit).saved);
+    ASSERT_EQ(backup_count(paths), 1u);
+    EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);
 }
 
 }  // namespace

@@ -116,6 +116,8 @@ std::string move_into_place(const Path& temporary, const Path& target, const Fil
         calls.unlink(temporary.c_str());
         return failure("cannot replace", target, error);
     }
+    // A rename between two names of one file does nothing and leaves the temporary name.
+    calls.unlink(temporary.c_str());
     return sync_folder(folder_of(target), calls);
 }
 
@@ -226,12 +228,14 @@ std::string keep_file_copy(const std::filesystem::path& source,
     return copy_in_chunks(source, destination, calls);
 }
 
-bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes) {
+bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                     uint64_t largest) {
     // Non-blocking: a pipe put in the file's place must not stall the reader; it is refused below.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return false;
     struct stat status {};
-    bool read_all = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    bool read_all = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                    static_cast<uint64_t>(status.st_size) <= largest;
     bytes.clear();
     if (read_all) bytes.resize(static_cast<size_t>(status.st_size));
     size_t done = 0;

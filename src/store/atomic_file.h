@@ -49,7 +49,9 @@ std::string keep_file_copy(const std::filesystem::path& source,
                            const std::filesystem::path& destination,
                            const FileCalls& calls = system_file_calls());
 
-// The whole regular file; false when it cannot be opened or read, or is no regular file.
-bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+// The whole regular file; false when it cannot be opened or read, is no regular file, or is
+// larger than `largest` bytes.
+bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
+                     uint64_t largest = UINT64_MAX);
 
 }  // namespace pw

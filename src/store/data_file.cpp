@@ -242,7 +242,7 @@ LoadResult load_data_file(Store& store, const std::filesystem::path& path) {
     }
     try {
         std::vector<uint8_t> bytes;
-        if (!read_whole_file(path, bytes))
+        if (!read_whole_file(path, bytes, kLargestFileSize))
             return {LoadOutcome::unreadable, "cannot read " + path.string()};
         return decode_data_file(store, bytes);
     } catch (const std::bad_alloc&) {

@@ -19,16 +19,6 @@ std::string backup_stamp(const Date& now) {
     return stamp;
 }
 
-// Two runs within one second get "-2", "-3" … after the stamp.
-std::filesystem::path free_backup_name(const std::filesystem::path& folder, const Date& now) {
-    const std::string stem = "PWELL-" + backup_stamp(now);
-    std::filesystem::path name = folder / (stem + ".DAT");
-    for (int suffix = 2; std::filesystem::exists(name); ++suffix) {
-        name = folder / (stem + "-" + std::to_string(suffix) + ".DAT");
-    }
-    return name;
-}
-
 struct Backup {
     std::string stamp;
     int suffix;
@@ -62,15 +52,37 @@ std::optional<Backup> backup_of(const std::filesystem::path& path) {
     return Backup{std::string(stamp), std::stoi(std::string(rest.substr(1))), path};
 }
 
-void remove_old_backups(const std::filesystem::path& folder) {
+// Every backup in the folder; none when it cannot be read.
+std::vector<Backup> backups_in(const std::filesystem::path& folder) {
     std::vector<Backup> backups;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        if (auto backup = backup_of(entry.path())) backups.push_back(std::move(*backup));
+    std::filesystem::directory_iterator entry(folder, error), end;
+    for (; !error && entry != end; entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        if (auto backup = backup_of(entry->path())) backups.push_back(std::move(*backup));
     }
+    return backups;
+}
+
+// Two backups within one second get "-2", "-3" … after the stamp, each past the highest so far,
+// so the newest always sorts last.
+std::filesystem::path free_backup_name(const std::filesystem::path& folder, const Date& now,
+                                       const std::vector<Backup>& backups) {
+    const std::string stamp = backup_stamp(now);
+    int highest = 0;
+    for (const Backup& backup : backups) {
+        if (backup.stamp == stamp) highest = std::max(highest, backup.suffix);
+    }
+    const std::string stem = "PWELL-" + stamp;
+    if (highest == 0) return folder / (stem + ".DAT");
+    return folder / (stem + "-" + std::to_string(highest + 1) + ".DAT");
+}
+
+void remove_old_backups(const std::filesystem::path& folder) {
+    std::vector<Backup> backups = backups_in(folder);
     if (backups.size() <= kBackupsKept) return;
     std::sort(backups.begin(), backups.end());
+    std::error_code error;
     for (size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
         std::filesystem::remove(backups[i].path, error);
     }
@@ -85,8 +97,9 @@ std::string keep_damaged_file(const DevicePaths& paths) {
 std::string back_up_data_file(const DevicePaths& paths, const Date& now) {
     std::error_code error;
     if (!std::filesystem::exists(paths.data_file, error)) return {};
-    if (std::string problem = keep_file_copy(paths.data_file, free_backup_name(paths.backups, now));
-        !problem.empty()) {
+    const std::filesystem::path backup =
+        free_backup_name(paths.backups, now, backups_in(paths.backups));
+    if (std::string problem = keep_file_copy(paths.data_file, backup); !problem.empty()) {
         return problem;
     }
     remove_old_backups(paths.backups);

@@ -46,6 +46,21 @@ TEST_F(FileKeepingTest, TwoBackupsInOneSecondAreBothKept) {
     EXPECT_EQ(text_of(paths.backups / "PWELL-20260304-050607-2.DAT"), "version 2");
 }
 
+TEST_F(FileKeepingTest, ManyBackupsInOneSecondKeepTheNewest) {
+    const Date now = make_date_time(2026, 3, 4, 5, 6, 7);
+    for (int version = 1; version <= 12; ++version) {
+        std::filesystem::remove(paths.data_file);
+        write_bytes(paths.data_file, "version " + std::to_string(version));
+        ASSERT_EQ(back_up_data_file(paths, now), "");
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(paths.backups))
+        kept.insert(text_of(entry.path()));
+    EXPECT_EQ(kept.size(), kBackupsKept);
+    EXPECT_TRUE(kept.count("version 12")) << "the newest stays";
+    EXPECT_FALSE(kept.count("version 2")) << "the oldest go";
+}
+
 TEST_F(FileKeepingTest, OnlyTheNewestTenBackupsStayAndOtherFilesAreLeftAlone) {
     std::filesystem::create_directories(paths.backups);
     write_bytes(paths.backups / "notes.txt", std::string("mine"));

@@ -29,10 +29,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         state_ = State::held;
         return;
     }
-    state_ = errno == EWOULDBLOCK ? State::busy : State::failed;
+    const int lock_error = errno;
+    state_ = lock_error == EWOULDBLOCK ? State::busy : State::failed;
     reason_ = state_ == State::busy
                   ? folder.string() + " is in use by another Pursewell"
-                  : "cannot lock " + lock_file.string() + ": " + std::strerror(errno);
+                  : "cannot lock " + lock_file.string() + ": " + std::strerror(lock_error);
     ::close(descriptor_);
     descriptor_ = -1;
 }
