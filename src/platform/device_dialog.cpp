@@ -1,25 +1,32 @@
 #include "platform/device_dialog.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "platform/artwork.h"
 #include "platform/device_metrics.h"
+#include "platform/dialog_controls.h"
 #include "platform/input_panel.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 
 namespace pw {
-namespace {}  // namespace
 
 namespace {
 
@@ -67,7 +74,7 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
     // A tap into a field moves the focus as much as the code does.
     focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (const auto& [id, widget] : controls_) {
-            if (widget == now) focused_ = id;
+            if (now && (widget == now || widget->isAncestorOf(now))) focus_moved_to(id);
         }
     });
     hide();
@@ -146,67 +153,46 @@ void DeviceDialog::build_navigation_bar(const QString& caption) {
 void DeviceDialog::build_control(const ControlTemplate& t) {
     const QRect rect(dialog_units_to_pixels(t.x), dialog_units_to_pixels(t.y),
                      dialog_units_to_pixels(t.width), dialog_units_to_pixels(t.height));
-    const QString text = to_qstring(t.text);
-    QWidget* widget = nullptr;
-    switch (t.kind) {
-        case ControlKind::label: {
-            auto* label = new QLabel(text, content_);
-            label->setWordWrap(true);
-            if (t.style & control_style::centred) label->setAlignment(Qt::AlignCenter);
-            widget = label;
-            break;
-        }
-        case ControlKind::edit: {
-            auto* edit = new QLineEdit(text, content_);
-            takes_typed_input_ = true;
-            if (t.max_length > 0) edit->setMaxLength(t.max_length);
-            if (t.style & control_style::password) edit->setEchoMode(QLineEdit::Password);
-            if (t.style & control_style::read_only) edit->setReadOnly(true);
-            if (t.style & control_style::right_aligned) edit->setAlignment(Qt::AlignRight);
-            if (t.style & control_style::numeric_filter) {
-                edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
-            } else if (t.style & control_style::digits_only) {
-                edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::digits));
-            }
-            widget = edit;
-            break;
-        }
-        case ControlKind::button: {
-            auto* button = new QPushButton(text, content_);
-            const int id = t.id;
-            connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
-            widget = button;
-            break;
-        }
-        case ControlKind::drop_down_list: {
-            auto* list = new QComboBox(content_);
-            list->setEditable(false);
-            // The template gives the height of the opened list; the closed box is one line.
-            widget = list;
-            break;
-        }
-        case ControlKind::date_picker: {
-            auto* picker = new QDateEdit(content_);
-            picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-            picker->setCalendarPopup(true);
-            widget = picker;
-            break;
-        }
-        case ControlKind::icon: {
-            auto* icon = new QLabel(content_);
-            icon->setPixmap(artwork_pixmap(text, rect.size(), qApp->devicePixelRatio()));
-            widget = icon;
-            break;
-        }
+    QWidget* widget = make_control(t, rect, content_);
+    if (takes_typed_input(t.kind)) takes_typed_input_ = true;
+    if (t.kind == ControlKind::radio_button) {
+        QButtonGroup*& group = radio_groups_[t.group];
+        if (!group) group = new QButtonGroup(this);
+        group->addButton(static_cast<QRadioButton*>(widget));
     }
-    widget->setGeometry(t.kind == ControlKind::drop_down_list
-                            ? QRect(rect.topLeft(), QSize(rect.width(), 22))
-                            : rect);
-    if (t.style & control_style::hidden) widget->hide();
-    if (t.id != kNoId) {
-        widget->setObjectName(QStringLiteral("control%1").arg(t.id));
-        controls_[t.id] = widget;
+    if (t.id == kNoId) return;
+    controls_[t.id] = widget;
+    wire_control(t.id, widget);
+}
+
+void DeviceDialog::wire_control(int id, QWidget* widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, id] {
+            if (const auto handler = selection_handlers_.find(id);
+                handler != selection_handlers_.end())
+                handler->second();
+        });
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        connect(tabs, &QTabBar::currentChanged, this, [this, id](int now) {
+            const int leaving = shown_tabs_[id];
+            shown_tabs_[id] = now;
+            if (const auto changing = tab_changing_handlers_.find(id);
+                changing != tab_changing_handlers_.end() && leaving >= 0)
+                changing->second(leaving);
+            if (const auto changed = tab_changed_handlers_.find(id);
+                changed != tab_changed_handlers_.end())
+                changed->second(now);
+        });
     }
+}
+
+void DeviceDialog::focus_moved_to(int id) {
+    if (focused_ == id) return;
+    focused_ = id;
+    if (const auto handler = focus_handlers_.find(id); handler != focus_handlers_.end())
+        handler->second();
 }
 
 QString DeviceDialog::caption() const {
@@ -225,32 +211,94 @@ QWidget* DeviceDialog::control(int id) const {
 QString DeviceDialog::text(int id) const {
     QWidget* widget = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) return edit->toPlainText();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* box = qobject_cast<QComboBox*>(widget)) return box->currentText();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
     return {};
 }
 
 void DeviceDialog::set_text(int id, const QString& text) {
     QWidget* widget = control(id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) edit->setPlainText(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    if (auto* box = qobject_cast<QComboBox*>(widget); box && box->isEditable())
+        box->setEditText(text);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+}
+
+void DeviceDialog::check(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->setChecked(checked);
+}
+
+bool DeviceDialog::is_checked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(control(id));
+    return button && button->isChecked();
 }
 
 void DeviceDialog::set_items(int id, const QStringList& items) {
-    if (auto* list = qobject_cast<QComboBox*>(control(id))) {
+    QWidget* widget = control(id);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
         list->clear();
         list->addItems(items);
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        while (tabs->count() > 0) tabs->removeTab(0);
+        for (const QString& item : items) tabs->addTab(item);
+        shown_tabs_[id] = tabs->currentIndex();
     }
 }
 
+void DeviceDialog::add_item(int id, const QString& text, int64_t value) {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    if (!list) return;
+    int at = list->count();
+    if (list->isEditable()) {
+        // Combo boxes keep their list in text order (code units).
+        at = 0;
+        while (at < list->count() && list->itemText(at) <= text) ++at;
+    }
+    list->insertItem(at, text, QVariant::fromValue<qint64>(value));
+}
+
+int64_t DeviceDialog::selected_value(int id) const {
+    auto* list = qobject_cast<QComboBox*>(control(id));
+    if (!list || list->currentIndex() < 0) return -1;
+    return list->currentData().value<qint64>();
+}
+
 void DeviceDialog::select(int id, int index) {
-    if (auto* list = qobject_cast<QComboBox*>(control(id))) list->setCurrentIndex(index);
+    QWidget* widget = control(id);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) list->setCurrentIndex(index);
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) tabs->setCurrentIndex(index);
 }
 
 int DeviceDialog::selected(int id) const {
-    auto* list = qobject_cast<QComboBox*>(control(id));
-    return list ? list->currentIndex() : -1;
+    QWidget* widget = control(id);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->currentIndex();
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) return tabs->currentIndex();
+    return -1;
+}
+
+void DeviceDialog::set_range(int id, int minimum, int maximum) {
+    QWidget* widget = control(id);
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) spin->setRange(minimum, maximum);
+    if (auto* bar = qobject_cast<QProgressBar*>(widget)) bar->setRange(minimum, maximum);
+}
+
+void DeviceDialog::set_value(int id, int value) {
+    QWidget* widget = control(id);
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) spin->setValue(value);
+    if (auto* bar = qobject_cast<QProgressBar*>(widget)) bar->setValue(value);
+}
+
+int DeviceDialog::value(int id) const {
+    QWidget* widget = control(id);
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) return spin->value();
+    if (auto* bar = qobject_cast<QProgressBar*>(widget)) return bar->value();
+    return 0;
 }
 
 QString DeviceDialog::selected_text(int id) const {
@@ -292,7 +340,7 @@ bool DeviceDialog::is_shown(int id) const {
 void DeviceDialog::focus(int id) {
     if (QWidget* widget = control(id)) {
         widget->setFocus(Qt::OtherFocusReason);
-        focused_ = id;
+        focus_moved_to(id);
     }
 }
 
@@ -306,6 +354,22 @@ void DeviceDialog::on_click(int id, std::function<void()> handler) {
 
 void DeviceDialog::on_destroy(std::function<void()> handler) {
     destroy_handler_ = std::move(handler);
+}
+
+void DeviceDialog::on_focus(int id, std::function<void()> handler) {
+    focus_handlers_[id] = std::move(handler);
+}
+
+void DeviceDialog::on_selection_change(int id, std::function<void()> handler) {
+    selection_handlers_[id] = std::move(handler);
+}
+
+void DeviceDialog::on_tab_changing(int id, std::function<void(int leaving)> handler) {
+    tab_changing_handlers_[id] = std::move(handler);
+}
+
+void DeviceDialog::on_tab_changed(int id, std::function<void(int now)> handler) {
+    tab_changed_handlers_[id] = std::move(handler);
 }
 
 void DeviceDialog::press(int id) {

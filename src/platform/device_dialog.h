@@ -9,6 +9,7 @@
 #include "platform/dialog_template.h"
 #include "platform/panel_scrolling.h"
 
+class QButtonGroup;
 class QLabel;
 class QScrollBar;
 
@@ -37,14 +38,24 @@ class DeviceDialog : public QWidget {
     int focused_id() const;
     QWidget* control(int id) const;
 
-    // Drop-down lists.
+    // Check boxes and radio buttons.
+    void check(int id, bool checked);
+    bool is_checked(int id) const;
+    // Drop-down lists, combo boxes and tab controls: their items and the one chosen (-1: none).
     void set_items(int id, const QStringList& items);
+    // An item that carries a value; a combo box keeps its items in text order.
+    void add_item(int id, const QString& text, int64_t value);
+    int64_t selected_value(int id) const;  // -1 when nothing is chosen
     void select(int id, int index);
     int selected(int id) const;
     QString selected_text(int id) const;
-    // Date pickers (shown as "yyyy-MM-dd").
+    // Date pickers, shown in their display format.
     void set_date(int id, const Date& date);
     Date date(int id) const;
+    // Up-down controls and progress bars.
+    void set_range(int id, int minimum, int maximum);
+    void set_value(int id, int value);
+    int value(int id) const;
     // Installs the numeric key filter on an edit (money and rate fields).
     void install_numeric_filter(int id);
 
@@ -52,6 +63,14 @@ class DeviceDialog : public QWidget {
     void on_click(int id, std::function<void()> handler);
     // Runs once the dialog is about to end, whatever ended it.
     void on_destroy(std::function<void()> handler);
+    // The control got the focus, from a tap or from the code.
+    void on_focus(int id, std::function<void()> handler);
+    // Another item of a drop-down list or combo box was chosen.
+    void on_selection_change(int id, std::function<void()> handler);
+    // A tab control moves to another tab: first `changing` with the tab it leaves, then `changed`
+    // with the tab it shows.
+    void on_tab_changing(int id, std::function<void(int leaving)> handler);
+    void on_tab_changed(int id, std::function<void(int now)> handler);
 
     // What a tap on the button (or the navigation bar's "ok" for IDOK) does.
     void press(int id);
@@ -79,6 +98,8 @@ class DeviceDialog : public QWidget {
   private:
     void build_navigation_bar(const QString& caption);
     void build_control(const ControlTemplate& control);
+    void wire_control(int id, QWidget* widget);
+    void focus_moved_to(int id);
     void panel_changed(bool on);
     void place_content();
 
@@ -95,6 +116,12 @@ class DeviceDialog : public QWidget {
     QLabel* caption_label_ = nullptr;
     std::map<int, QWidget*> controls_;
     std::map<int, std::function<void()>> click_handlers_;
+    std::map<int, std::function<void()>> focus_handlers_;
+    std::map<int, std::function<void()>> selection_handlers_;
+    std::map<int, std::function<void(int)>> tab_changing_handlers_;
+    std::map<int, std::function<void(int)>> tab_changed_handlers_;
+    std::map<int, int> shown_tabs_;
+    std::map<int, QButtonGroup*> radio_groups_;
     std::function<void()> destroy_handler_;
     int focused_ = kNoId;
     QMetaObject::Connection focus_watch_;

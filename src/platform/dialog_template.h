@@ -12,7 +12,22 @@ inline constexpr int kIdCancel = 2;
 // Static controls that code never reaches.
 inline constexpr int kNoId = -1;
 
-enum class ControlKind { label, edit, button, icon, drop_down_list, date_picker };
+enum class ControlKind {
+    label,
+    edit,
+    multi_line_edit,
+    button,
+    check_box,
+    radio_button,
+    group_box,
+    icon,
+    drop_down_list,
+    combo_box,  // editable, its items kept in text order
+    date_picker,
+    tab_control,
+    up_down,
+    progress_bar,
+};
 
 // Style flags of a control, as the dialog resources give them.
 namespace control_style {
@@ -33,6 +48,7 @@ struct ControlTemplate {
     int x = 0, y = 0, width = 0, height = 0;
     uint32_t style = 0;
     int max_length = 0;  // edits: 0 = no limit
+    int group = 0;       // radio buttons: the buttons of one group exclude each other
 };
 
 // A dialog resource. A full-screen dialog covers the client area under the navigation bar, which
@@ -72,6 +88,38 @@ inline ControlTemplate date_picker(int id, Box at, uint32_t style = 0) {
 }
 inline ControlTemplate icon(std::u16string artwork, Box at) {
     return {kNoId, ControlKind::icon, std::move(artwork), at.x, at.y, at.width, at.height};
+}
+inline ControlTemplate multi_line_edit(int id, Box at, int max_length, uint32_t style = 0) {
+    return {id,        ControlKind::multi_line_edit, u"", at.x, at.y, at.width, at.height, style,
+            max_length};
+}
+inline ControlTemplate check_box(int id, std::u16string text, Box at, uint32_t style = 0) {
+    return {id, ControlKind::check_box, std::move(text), at.x, at.y, at.width, at.height, style};
+}
+inline ControlTemplate radio_button(int id, std::u16string text, Box at, int group = 0) {
+    return {id,   ControlKind::radio_button, std::move(text), at.x, at.y, at.width, at.height, 0, 0,
+            group};
+}
+inline ControlTemplate group_box(std::u16string text, Box at) {
+    return {kNoId, ControlKind::group_box, std::move(text), at.x, at.y, at.width, at.height};
+}
+// An editable box whose list keeps its items in text order; `at.height` as for drop-down lists.
+inline ControlTemplate combo_box(int id, Box at, int max_length = 0) {
+    return {id, ControlKind::combo_box, u"", at.x, at.y, at.width, at.height, 0, max_length};
+}
+// `format` is the display format, "yyyy-MM-dd" on every picker of the handheld.
+inline ControlTemplate date_picker(int id, Box at, uint32_t style, std::u16string format) {
+    return {id,   ControlKind::date_picker, std::move(format), at.x, at.y, at.width, at.height,
+            style};
+}
+inline ControlTemplate tab_control(int id, Box at) {
+    return {id, ControlKind::tab_control, u"", at.x, at.y, at.width, at.height};
+}
+inline ControlTemplate up_down(int id, Box at) {
+    return {id, ControlKind::up_down, u"", at.x, at.y, at.width, at.height};
+}
+inline ControlTemplate progress_bar(int id, Box at) {
+    return {id, ControlKind::progress_bar, u"", at.x, at.y, at.width, at.height};
 }
 
 // Dialog units to device pixels: the "宋体" 10 metrics of the handheld, 7/4 px per unit.
