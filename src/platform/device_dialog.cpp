@@ -43,16 +43,24 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
       number_(dialog_template.number),
       lowers_input_panel_(dialog_template.lowers_input_panel),
       scrolls_with_input_panel_(dialog_template.scrolls_with_input_panel),
+      full_screen_(dialog_template.full_screen),
       content_height_(dialog_units_to_pixels(dialog_template.height)) {
     setObjectName(QStringLiteral("dialog%1").arg(number_));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("pw--DeviceDialog { background: white; }"));
-    setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    setStyleSheet(full_screen_ ? QStringLiteral("pw--DeviceDialog { background: white; }")
+                               : QStringLiteral("pw--DeviceDialog { background: white; "
+                                                "border: 1px solid #1f4e8c; }"));
+    // A dialog that is not full-screen stands at its own place with its caption bar on top.
+    setGeometry(full_screen_ ? QRect(0, 0, kScreenWidth, kScreenHeight)
+                             : QRect(dialog_units_to_pixels(dialog_template.x),
+                                     dialog_units_to_pixels(dialog_template.y),
+                                     dialog_units_to_pixels(dialog_template.width),
+                                     kNavigationBarHeight + content_height_));
     build_navigation_bar(to_qstring(dialog_template.caption));
     body_ = new QWidget(this);
     content_ = new QWidget(body_);
     for (const ControlTemplate& control : dialog_template.controls) build_control(control);
-    make_bottom_bar(this);
+    if (full_screen_) make_bottom_bar(this);
     scroll_bar_ = new QScrollBar(Qt::Vertical, body_);
     scroll_bar_->hide();
     connect(scroll_bar_, &QScrollBar::actionTriggered, this, [this](int action) {
@@ -104,10 +112,10 @@ void DeviceDialog::panel_changed(bool on) {
 }
 
 void DeviceDialog::place_content() {
-    const int visible = visible_body_height(input_panel_on());
-    body_->setGeometry(0, kNavigationBarHeight, kScreenWidth, visible);
-    content_->setGeometry(0, -scroll_.offset(), kScreenWidth, std::max(content_height_, visible));
-    scroll_bar_->setGeometry(kScreenWidth - 12, 0, 12, visible);
+    const int visible = full_screen_ ? visible_body_height(input_panel_on()) : content_height_;
+    body_->setGeometry(0, kNavigationBarHeight, width(), visible);
+    content_->setGeometry(0, -scroll_.offset(), width(), std::max(content_height_, visible));
+    scroll_bar_->setGeometry(width() - 12, 0, 12, visible);
     scroll_bar_->setRange(0, scroll_.maximum);
     scroll_bar_->setValue(scroll_.position);
     scroll_bar_->raise();
@@ -133,18 +141,18 @@ void DeviceDialog::showEvent(QShowEvent* event) {
 
 void DeviceDialog::build_navigation_bar(const QString& caption) {
     auto* bar = new QWidget(this);
-    bar->setGeometry(0, 0, kScreenWidth, kNavigationBarHeight);
+    bar->setGeometry(0, 0, width(), kNavigationBarHeight);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("background: #1f4e8c; color: white;"));
     caption_label_ = new QLabel(caption, bar);
-    caption_label_->setGeometry(6, 0, kScreenWidth - 46, kNavigationBarHeight);
+    caption_label_->setGeometry(6, 0, width() - 46, kNavigationBarHeight);
     QFont bold = caption_label_->font();
     bold.setBold(true);
     caption_label_->setFont(bold);
     auto* ok = new QToolButton(bar);
     ok->setObjectName(QStringLiteral("navigation_ok"));
     ok->setText(QStringLiteral("ok"));
-    ok->setGeometry(kScreenWidth - 36, 3, 32, kNavigationBarHeight - 6);
+    ok->setGeometry(width() - 36, 3, 32, kNavigationBarHeight - 6);
     ok->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid white; border-radius: 3px; }"));
     connect(ok, &QToolButton::clicked, this, [this] { press(kIdOk); });

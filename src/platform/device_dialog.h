@@ -15,8 +15,9 @@ class QScrollBar;
 
 namespace pw {
 
-// A dialog built from its template over the whole device screen: the navigation bar shows the
-// caption and "ok", the controls stand at their template positions. Code reaches a control by its
+// A dialog built from its template, over the whole device screen (the navigation bar shows the
+// caption and "ok") or at its own place with a caption bar of its own; the controls stand at their
+// template positions. Code reaches a control by its
 // id and binds handlers by id; the dialog only moves texts in and out.
 class DeviceDialog : public QWidget {
     Q_OBJECT
@@ -107,6 +108,7 @@ class DeviceDialog : public QWidget {
     bool takes_typed_input_ = false;
     bool lowers_input_panel_;
     bool scrolls_with_input_panel_;
+    bool full_screen_;
     bool raised_input_panel_ = false;
     int content_height_;
     QWidget* body_ = nullptr;     // the visible part under the navigation bar

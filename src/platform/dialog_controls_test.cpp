@@ -136,5 +136,20 @@ TEST_F(DialogControlsTest, FocusHandlersRunWhenTheControlGetsTheFocus) {
     EXPECT_EQ(focused, 2);
 }
 
+TEST(DeviceDialog, ADialogThatIsNotFullScreenStandsAtItsOwnPlace) {
+    DeviceWindow window(QStringLiteral("test"));
+    const DialogTemplate memo_like{.number = 901,
+                                   .caption = u"备忘",
+                                   .width = 137,
+                                   .height = 100,
+                                   .controls = {edit(kAmount, {4, 4, 60, 12}, 10)},
+                                   .full_screen = false,
+                                   .x = 0,
+                                   .y = 15};
+    DeviceDialog dialog(window.screen(), memo_like);
+    EXPECT_EQ(dialog.geometry(), QRect(0, 26, 239, 26 + 175));
+    EXPECT_EQ(dialog.control(kAmount)->mapTo(&dialog, QPoint(0, 0)), QPoint(7, 26 + 7));
+}
+
 }  // namespace
 }  // namespace pw
