@@ -26,7 +26,9 @@ const DialogTemplate& password_prompt::dialog_template() {
         .height = 168,
         .controls = {icon(u"padlock", {10, 10, 14, 14}),
                      label(kNoId, u"请输入正确的密码：", {30, 13, 100, 10}),
-                     edit(kPassword, {20, 36, 97, 13}, 0, password),
+                     // As long as the set-password dialog lets a password be: what was typed
+                     // twice there is what opens the program here.
+                     edit(kPassword, {20, 36, 97, 13}, 8, password),
                      push_button(kIdOk, u"确定", {35, 62, 30, 14}),
                      push_button(kIdCancel, u"取消", {72, 62, 30, 14})}};
     return dialog;
@@ -43,6 +45,7 @@ const DialogTemplate& set_password_dialog::dialog_template() {
                      edit(kNewPassword, {55, 29, 70, 13}, 8, password),
                      label(kNoId, u"确认输入：", {10, 51, 45, 10}),
                      edit(kRepeatedPassword, {55, 49, 70, 13}, 8, password),
+                     label(kNoId, u"密码最多8位", {55, 63, 70, 10}),
                      push_button(kIdOk, u"确定", {35, 76, 30, 14}),
                      push_button(kIdCancel, u"取消", {72, 76, 30, 14})}};
     return dialog;

@@ -29,6 +29,7 @@ std::variant<AppSettings, std::string> parse_app_settings(const std::vector<std:
     AppSettings settings;
     settings.root = default_root(environment);
     if (auto server = environment("PURSEWELL_PRICE_SERVER")) settings.price_server = *server;
+    if (auto contact = environment("PURSEWELL_CONTACT")) settings.contact = *contact;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const bool has_value = i + 1 < arguments.size();
@@ -38,6 +39,8 @@ std::variant<AppSettings, std::string> parse_app_settings(const std::vector<std:
             settings.root = arguments[++i];
         } else if (option == "--price-server" && has_value) {
             settings.price_server = arguments[++i];
+        } else if (option == "--contact" && has_value) {
+            settings.contact = arguments[++i];
         } else if (option == "--screenshots" && has_value) {
             settings.screenshots = arguments[++i];
         } else if (option == "--scale" && has_value) {

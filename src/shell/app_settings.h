@@ -17,6 +17,7 @@ struct AppSettings {
     bool input_panel = true;
     std::string price_server = "http://127.0.0.1:8000";
     std::optional<std::filesystem::path> screenshots;  // render every screen and dialog, then exit
+    std::string contact;  // UTF-8; the about box's third line (a web address, a mail address)
 };
 
 // The settings, or the reason the command line is wrong.
@@ -26,6 +27,6 @@ std::variant<AppSettings, std::string> parse_app_settings(const std::vector<std:
 
 inline constexpr const char* kAppUsage =
     "usage: pursewell [--root DIR] [--scale N] [--no-input-panel] [--price-server URL]\n"
-    "                 [--screenshots DIR]\n";
+    "                 [--contact TEXT] [--screenshots DIR]\n";
 
 }  // namespace pw

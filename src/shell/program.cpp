@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/input_panel.h"
+#include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "shell/password_dialogs.h"
 #include "shell/splash.h"
@@ -54,7 +55,9 @@ bool Program::take_data_folder() {
 }
 
 void Program::create_window() {
-    shell_ = std::make_unique<Shell>(store_, ProductTexts{});
+    ProductTexts texts;
+    texts.contact_line = to_u16(QString::fromStdString(settings_.contact));
+    shell_ = std::make_unique<Shell>(store_, std::move(texts));
     // A close before the main screen shows ends the splash, message or prompt it came during;
     // start() then returns false.
     QObject::connect(shell_.get(), &Shell::quit_requested, [this] {
@@ -68,8 +71,7 @@ void Program::create_window() {
         window.raise();
         window.activateWindow();
     });
-    // The main window is created with the main screen's menu bar, under the splash.
-    shell_->set_menu_bar(Shell::kMainScreenMenuBar);
+    // Nothing to choose before the main screen: the menu bar comes with it.
     window.show();
 }
 

@@ -200,6 +200,28 @@ TEST_F(ProgramTest, SettingAPasswordChecksBothEntriesAndSavesAtOnce) {
     EXPECT_FALSE(has_password(saved)) << "two empty entries remove the password";
 }
 
+// Both fields keep the same first 8 characters: what the user typed twice opens the program.
+TEST_F(ProgramTest, ALongPasswordSetIsAcceptedWhenTypedTheSameWayAtTheNextStart) {
+    const QString typed = QStringLiteral("abcdefghijk");
+    {
+        auto first = program();
+        ASSERT_TRUE(first->start());
+        ui_seam::script_dialog(118, [&](DeviceDialog& dialog) {
+            dialog.type(set_password_dialog::kNewPassword, typed);
+            dialog.type(set_password_dialog::kRepeatedPassword, typed);
+            dialog.press(kIdOk);
+        });
+        first->shell().dispatch(command::kSetPassword);
+    }
+    ui_seam::script_dialog(116, [&](DeviceDialog& dialog) {
+        dialog.type(password_prompt::kPassword, typed);
+        dialog.press(kIdOk);
+        EXPECT_TRUE(dialog.ended()) << "no refusal";
+    });
+    auto second = program();
+    EXPECT_TRUE(second->start());
+}
+
 TEST_F(ProgramTest, CancellingTheSetPasswordDialogChangesNothing) {
     auto started = program();
     ASSERT_TRUE(started->start());
@@ -295,6 +317,8 @@ TEST_F(ProgramTest, ClosingTheWindowAtThePasswordPromptEndsWithoutWriting) {
         started->shell().window().close();
         EXPECT_TRUE(dialog.ended()) << "the close ended the prompt";
         EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(started->shell().window().menu_bar(), nullptr)
+            << "nothing to choose before the main screen";
     });
     EXPECT_FALSE(started->start());
     EXPECT_EQ(files_on_disk(), before);
@@ -370,18 +394,22 @@ TEST_F(ProgramTest, AChangeThatCannotBeSavedIsShownAndKeptInMemory) {
     EXPECT_EQ(started->store().accounts.size(), 2u);
 }
 
-TEST_F(ProgramTest, TheAboutBoxShowsTheProductTexts) {
-    auto started = program();
-    ASSERT_TRUE(started->start());
-    bool shown = false;
-    ui_seam::script_dialog(103, [&](DeviceDialog& dialog) {
-        shown = true;
-        EXPECT_EQ(dialog.number(), 103);
-        EXPECT_EQ(dialog.text(about_box::kProduct), QStringLiteral("澜岫移动理财 1.01版"));
-        dialog.press(kIdOk);
-    });
-    testing::choose_from_menu_bar(*started->shell().window().menu_bar(), command::kAbout);
-    EXPECT_TRUE(shown);
+TEST_F(ProgramTest, TheAboutBoxShowsTheProductTextsAndTheContactSetting) {
+    for (const std::string contact : {"", "https://pursewell.example/主页"}) {
+        AppSettings settings;
+        settings.root = root.path();
+        settings.contact = contact;
+        Program started(settings, 0);
+        ASSERT_TRUE(started.start());
+        ui_seam::script_dialog(103, [&](DeviceDialog& dialog) {
+            EXPECT_EQ(dialog.text(about_box::kProduct), QStringLiteral("澜岫移动理财 1.01版"));
+            EXPECT_EQ(dialog.text(about_box::kContact), QString::fromStdString(contact))
+                << "nothing made up when the setting is not given";
+            dialog.press(kIdOk);
+        });
+        testing::choose_from_menu_bar(*started.shell().window().menu_bar(), command::kAbout);
+    }
+    EXPECT_EQ(ui_seam::shown_dialogs(), (std::vector<int>{103, 103}));
 }
 
 }  // namespace
