@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 #include "accounts/account_form.h"
 #include "accounts/accounts.h"
 #include "platform/device_dialog.h"
+#include "platform/input_panel.h"
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
@@ -218,6 +221,29 @@ TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
     EXPECT_EQ(added.kind, 2);
     EXPECT_EQ(added.kind_text, u"银行账户");
     EXPECT_EQ(added.bank, u"工商银行");
+}
+
+TEST_F(AccountListScreenTest, TheInputPanelsReturnKeyConfirmsAndEscCancels) {
+    // The keypad types into the focused field of the active window, as a tap would.
+    QApplication::setActiveWindow(&shell.window());
+    shell.dispatch(command::kOpenHousehold);
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
+        dialog.type(account_dialog::kName, QStringLiteral("工资卡"));
+        for (QToolButton* key : InputPanel::instance()->findChildren<QToolButton*>()) {
+            if (key->text() == QStringLiteral("↵")) key->click();
+        }
+        EXPECT_EQ(dialog.result(), kIdOk);
+    });
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(names(), (std::vector<std::u16string>{u"现金1", u"信用卡", u"工资卡"}));
+
+    ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
+        dialog.type(account_dialog::kName, QStringLiteral("不要"));
+        QTest::keyClick(dialog.control(account_dialog::kName), Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), kIdCancel);
+    });
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(names().size(), 3u);
 }
 
 TEST_F(AccountListScreenTest, AFullAccountCollectionIsRefusedAndTheDialogStaysOpen) {

@@ -133,6 +133,24 @@ void DeviceDialog::scroll_line_down() {
     if (scroll_down(scroll_)) place_content();
 }
 
+void DeviceDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            press(kIdOk);
+            return;
+        case Qt::Key_Escape:
+            if (const auto cancel = controls_.find(kIdCancel); cancel != controls_.end() &&
+                                                               !cancel->second->isHidden() &&
+                                                               cancel->second->isEnabled()) {
+                press(kIdCancel);
+            }
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
 void DeviceDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The panel stays above whatever opens while it is on.

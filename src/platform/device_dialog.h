@@ -95,6 +95,9 @@ class DeviceDialog : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Enter (the keyboard's, the keypad's, the input panel's "↵") confirms as "ok" does; Esc
+    // cancels a dialog that has a cancel button. Fields that use the key themselves keep it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build_navigation_bar(const QString& caption);

@@ -152,6 +152,26 @@ TEST_F(ProgramTest, TheRightPasswordOpensTheMainScreen) {
     EXPECT_EQ(started->shell().window().menu_bar()->number(), Shell::kMainScreenMenuBar);
 }
 
+TEST_F(ProgramTest, EnterConfirmsThePromptAndEscCancelsIt) {
+    save_with_password(make_password_verifier(u"1234"));
+    ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
+        dialog.type(password_prompt::kPassword, QStringLiteral("1234"));
+        QTest::keyClick(dialog.control(password_prompt::kPassword), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), kIdOk);
+    });
+    auto first = program();
+    EXPECT_TRUE(first->start());
+    first.reset();
+
+    ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
+        dialog.type(password_prompt::kPassword, QStringLiteral("12"));
+        QTest::keyClick(dialog.control(password_prompt::kPassword), Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), kIdCancel);
+    });
+    auto second = program();
+    EXPECT_FALSE(second->start());
+}
+
 TEST_F(ProgramTest, AnOldPlainPasswordIsAcceptedAndUpgradedAtTheNextSave) {
     save_with_password(u"abc");
     ui_seam::script_dialog(116, [](DeviceDialog& dialog) {
