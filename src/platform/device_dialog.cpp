@@ -346,8 +346,8 @@ Date DeviceDialog::date(int id) const {
 }
 
 void DeviceDialog::install_numeric_filter(int id) {
-    if (QWidget* edit = control(id))
-        edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
+        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::numeric));
 }
 
 void DeviceDialog::show_control(int id, bool shown) {

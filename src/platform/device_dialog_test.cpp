@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/device_window.h"
@@ -43,6 +45,27 @@ TEST_F(DeviceDialogTest, KeyFiltersLetOnlyTheirCharactersThrough) {
     EXPECT_EQ(dialog.text(1079), QStringLiteral("1234")) << "digits only, at most 4";
     dialog.set_text(1078, QStringLiteral("abc"));
     EXPECT_EQ(dialog.text(1078), QStringLiteral("abc")) << "texts set by code are not filtered";
+}
+
+// A paste is filtered as a whole: what the filter would refuse does not get in half-taken.
+TEST_F(DeviceDialogTest, PastedTextPassesTheKeyFilterWholeOrNotAtAll) {
+    DeviceDialog dialog(window.screen(), tall_dialog(false));
+    const struct {
+        int id;
+        const char* clipboard;
+        const char* expected;
+    } cases[] = {
+        {1078, "1,000,000.50", ""},
+        {1078, "-1000.50", "-1000.50"},
+        {1079, "12a4", ""},
+        {1079, "12345678901234567890", "1234"},  // cut at the field's limit, as typing is
+    };
+    for (const auto& c : cases) {
+        dialog.set_text(c.id, QString());
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        QTest::keyClick(dialog.control(c.id), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.text(c.id), QString::fromUtf8(c.expected)) << c.clipboard;
+    }
 }
 
 TEST_F(DeviceDialogTest, AFieldTheUserFocusesIsTheFocusedControl) {

@@ -35,9 +35,9 @@ QWidget* make_edit(const ControlTemplate& t, QWidget* parent) {
     if (t.style & control_style::read_only) edit->setReadOnly(true);
     if (t.style & control_style::right_aligned) edit->setAlignment(Qt::AlignRight);
     if (t.style & control_style::numeric_filter) {
-        edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::numeric));
+        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::numeric));
     } else if (t.style & control_style::digits_only) {
-        edit->installEventFilter(new KeyFilter(edit, KeyFilter::Kind::digits));
+        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::digits));
     }
     return edit;
 }

@@ -1,20 +1,18 @@
 #include "platform/key_filter.h"
 
-#include <QKeyEvent>
+#include <algorithm>
 
 namespace pw {
 
-bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    // Keys without a character (arrows, backspace, delete) always pass.
-    if (text.isEmpty() || key->key() == Qt::Key_Backspace) return false;
-    if (text.size() != 1) return true;
-    const QChar c = text.front();
-    if (c.unicode() < 0x20) return false;  // Tab and Return move between fields and confirm
-    const bool admitted = c.isDigit() && c.unicode() < 128;
-    return !(admitted || (kind_ == Kind::numeric && (c == u'-' || c == u'.')));
+QValidator::State KeyFilter::validate(QString& input, int&) const {
+    return std::all_of(input.begin(), input.end(), [this](QChar c) { return admits(c); })
+               ? Acceptable
+               : Invalid;
+}
+
+bool KeyFilter::admits(QChar c) const {
+    if (c.unicode() >= u'0' && c.unicode() <= u'9') return true;
+    return kind_ == Kind::numeric && (c == u'-' || c == u'.');
 }
 
 }  // namespace pw

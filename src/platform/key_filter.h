@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QObject>
+#include <QValidator>
 
 namespace pw {
 
-// Lets only some typed characters through to an edit: the numeric key filter (backspace, '-',
-// '.', digits) for money and rate fields, or digits alone. Texts set by code are not filtered.
-class KeyFilter : public QObject {
+// Lets only some characters into an edit, however they come (typed, pasted, dropped): the numeric
+// key filter (backspace, '-', '.', digits) for money and rate fields, or digits alone. A paste
+// with any other character is refused whole. Texts set by code are not filtered.
+class KeyFilter : public QValidator {
   public:
     enum class Kind { numeric, digits };
-    KeyFilter(QObject* parent, Kind kind) : QObject(parent), kind_(kind) {}
+    KeyFilter(QObject* parent, Kind kind) : QValidator(parent), kind_(kind) {}
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    State validate(QString& input, int& position) const override;
 
   private:
+    bool admits(QChar c) const;
+
     Kind kind_;
 };
 
