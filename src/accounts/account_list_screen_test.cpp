@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -225,7 +224,8 @@ TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
 
 TEST_F(AccountListScreenTest, TheInputPanelsReturnKeyConfirmsAndEscCancels) {
     // The keypad types into the focused field of the active window, as a tap would.
-    QApplication::setActiveWindow(&shell.window());
+    shell.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.window()));
     shell.dispatch(command::kOpenHousehold);
     ui_seam::script_dialog(112, [](DeviceDialog& dialog) {
         dialog.type(account_dialog::kName, QStringLiteral("工资卡"));
