@@ -162,6 +162,15 @@ TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(AccountListScreenTest, TheHeldPopupOpensWhereTheRowWasHeld) {
+    shell.dispatch(command::kOpenHousehold);
+    const QPoint pressed = list()->visualRect(list()->list_model()->index(1, 0)).center();
+    ui_seam::script_popup_choice(158, 0);
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, pressed);
+    EXPECT_EQ(ui_seam::shown_popup_places(),
+              std::vector<QPoint>{list()->viewport()->mapToGlobal(pressed)});
+}
+
 TEST_F(AccountListScreenTest, EditAndDeleteWithoutASelectionSaySo) {
     shell.dispatch(command::kOpenHousehold);
     ui_seam::script_message(u"请选择要修改的账户!");

@@ -150,7 +150,7 @@ void ListView::hold_row(int row) {
 
 void ListView::row_held(int row, QPoint where) {
     hold_timer_.stop();
-    if (row >= 0 && notifications.held) notifications.held(row, viewport()->mapTo(window(), where));
+    if (row >= 0 && notifications.held) notifications.held(row, viewport()->mapToGlobal(where));
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {

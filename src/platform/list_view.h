@@ -54,7 +54,9 @@ struct ListNotifications {
     std::function<void(int row)> item_changed;  // the selection moved to this row
     std::function<void(int row)> activated;     // one tap on a row
     std::function<void(int column)> column_clicked;
-    std::function<void(int row, QPoint where)> held;  // held 1,000 ms, or the right button
+    // Held 1,000 ms, or pressed with the right button; `where` is the press, in screen
+    // coordinates, so the popup opens right there whatever window the list is in.
+    std::function<void(int row, QPoint where)> held;
 };
 
 // A report-view list: single selection, full-row select, selection always shown. Lists with the

@@ -44,6 +44,7 @@ struct Scripts {
     std::vector<ShownMessage> messages;
     std::vector<int> dialogs;
     std::vector<int> popups;
+    std::vector<QPoint> popup_places;
     std::function<void(const std::string&)> on_failure;
 };
 
@@ -161,6 +162,7 @@ int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where) {
     Scripts& s = scripts();
     if (s.active) {
         s.popups.push_back(popup.number);
+        s.popup_places.push_back(owner->mapToGlobal(where));
         const auto script =
             next_script("popup " + std::to_string(popup.number), [&](const Script& next) {
                 return next.kind == Script::Kind::popup && next.number == popup.number;
@@ -246,6 +248,9 @@ const std::vector<int>& shown_dialogs() {
 }
 const std::vector<int>& shown_popups() {
     return scripts().popups;
+}
+const std::vector<QPoint>& shown_popup_places() {
+    return scripts().popup_places;
 }
 void clear_shown_messages() {
     scripts().messages.clear();

@@ -77,8 +77,9 @@ void report_failure(const std::string& what);
 
 // What ran while scripting, in order.
 const std::vector<ShownMessage>& shown_messages();
-const std::vector<int>& shown_dialogs();  // their template numbers
-const std::vector<int>& shown_popups();   // their resource numbers
+const std::vector<int>& shown_dialogs();          // their template numbers
+const std::vector<int>& shown_popups();           // their resource numbers
+const std::vector<QPoint>& shown_popup_places();  // where they opened, in screen coordinates
 void clear_shown_messages();
 
 }  // namespace ui_seam

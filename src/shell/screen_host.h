@@ -34,7 +34,7 @@ class ScreenHost {
     virtual void add_to_screen(QWidget* widget) = 0;
     virtual void clear_screen() = 0;
     virtual void set_screen_commands(ScreenKind kind, ScreenCommands commands) = 0;
-    // A list item held for a second: the book's popup at the press point.
+    // A list item held for a second: the book's popup at the press point (screen coordinates).
     virtual void hold_item(QPoint where) = 0;
     virtual void repaint() = 0;
     // Saves a change the user confirmed; a failure is shown and the change stays in memory.

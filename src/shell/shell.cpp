@@ -132,7 +132,9 @@ void Shell::route_generic(std::function<void()> ScreenCommands::*command) {
 void Shell::hold_item(QPoint where) {
     state_.item_held = true;
     const int popup = state_.active_book == ActiveBook::securities ? 154 : 158;
-    if (const int chosen = ui_seam::show_popup(window_.client(), popup_resource(popup), where)) {
+    QWidget* client = window_.client();
+    if (const int chosen =
+            ui_seam::show_popup(client, popup_resource(popup), client->mapFromGlobal(where))) {
         dispatch(chosen);
     }
 }
