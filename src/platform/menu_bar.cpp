@@ -3,11 +3,28 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/device_metrics.h"
 #include "platform/qt_text.h"
 
 namespace pw {
+
+namespace {
+
+// The bar sits at the foot of the screen: its popups open upward from the button, and stay inside
+// the device screen sideways.
+void open_above(QToolButton* button, QMenu* popup) {
+    const QSize size = popup->sizeHint();
+    const QWidget* screen = button->window();
+    const int screen_left = screen->mapToGlobal(QPoint(0, 0)).x();
+    QPoint at = button->mapToGlobal(QPoint(0, -size.height()));
+    at.setX(std::clamp(at.x(), screen_left, screen_left + screen->width() - size.width()));
+    popup->exec(at);
+    button->setDown(false);
+}
+
+}  // namespace
 
 MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void(int)> on_command)
     : QWidget(parent), number_(bar.number), on_command_(std::move(on_command)) {
@@ -43,8 +60,8 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
                 actions_[command] = action;
                 buttons_[command] = button;
             }
-            button->setMenu(popup);
-            button->setPopupMode(QToolButton::InstantPopup);
+            connect(button, &QToolButton::pressed, this,
+                    [button, popup] { open_above(button, popup); });
         }
         layout->addWidget(button);
     }

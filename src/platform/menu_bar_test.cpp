@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
 #include "platform/device_window.h"
 #include "resources/menus.h"
 #include "testing/ui_actions.h"
@@ -24,6 +29,28 @@ TEST(MenuBar, EveryBuildStartsWithTheResourcesCheckMarks) {
     window.set_menu_bar(menu_bar_resource(156), [](int) {});
     EXPECT_TRUE(window.menu_bar()->is_checked(40085)) << "back to the resource's check";
     EXPECT_FALSE(window.menu_bar()->is_checked(40084));
+}
+
+// The bar is at the foot of the screen: its popups open upward, inside the screen's width.
+TEST(MenuBar, PopupsOpenAboveTheBarInsideTheScreen) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.show();
+    window.set_menu_bar(menu_bar_resource(102), [](int) {});
+    QToolButton* button = window.menu_bar()->button_of(40156);  // "切换", the rightmost
+    ASSERT_NE(button, nullptr);
+    QRect opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->geometry();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(opened.isValid()) << "the popup opened";
+    const QRect screen(window.mapToGlobal(QPoint(0, 0)), window.size());
+    EXPECT_LE(opened.bottom(), button->mapToGlobal(QPoint(0, 0)).y()) << "above the button";
+    EXPECT_GE(opened.left(), screen.left());
+    EXPECT_LE(opened.right(), screen.right());
 }
 
 TEST(MenuBar, ButtonsFollowTheResources) {

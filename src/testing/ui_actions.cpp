@@ -17,11 +17,10 @@ void choose_from_menu_bar(MenuBar& bar, int command) {
     ASSERT_NE(button, nullptr) << "menu bar " << bar.number() << " has no command " << command;
     if (QAction* item = bar.popup_item_of(command)) {
         // The press opens the popup and waits in it; the tap on the item comes from inside.
-        QTimer::singleShot(0, [item, button] {
+        QTimer::singleShot(0, [item] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!popup) {
                 ADD_FAILURE() << "the popup did not open";
-                if (button->menu()) button->menu()->close();  // or it would wait forever
                 return;
             }
             QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
