@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "accounts/accounts.h"
 #include "memos/memo_list.h"
 #include "testing/temp_folder.h"
@@ -24,9 +26,22 @@ class DataFileSaverTest : public ::testing::Test {
         return run_startup_sequence(*store, paths);
     }
 
+    // A first run saves; a second starts with a file where the backups folder should be and
+    // makes a change. Returns the file as the second run loaded it.
+    std::vector<uint8_t> second_run_without_room_for_backups() {
+        DataFileSaver first_run(paths, start());
+        EXPECT_TRUE(first_run.save(*store, SaveCause::exit).saved);
+        std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+        second_run.emplace(paths, start());
+        write_bytes(paths.backups, std::string("a file where the folder should be"));
+        add_account(store->accounts, {.name = u"银行", .kind = 2});
+        return as_loaded;
+    }
+
     TempFolder root;
     DevicePaths paths = device_paths(root.path());
     std::unique_ptr<Store> store;
+    std::optional<DataFileSaver> second_run;
 };
 
 TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstChange) {
@@ -55,13 +70,8 @@ TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstChange)
 }
 
 TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
-    DataFileSaver first_run(paths, start());
-    ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
-    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
-    DataFileSaver second_run(paths, start());
-    write_bytes(paths.backups, std::string("a file where the folder should be"));
-    add_account(store->accounts, {.name = u"银行", .kind = 2});
-    const SaveResult refused = second_run.save(*store, SaveCause::change);
+    const std::vector<uint8_t> as_loaded = second_run_without_room_for_backups();
+    const SaveResult refused = second_run->save(*store, SaveCause::change);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
@@ -69,20 +79,15 @@ TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
 
 // The change's own save failed, so the exit save is the first to replace the file as loaded.
 TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpBeforeTheExitSave) {
-    DataFileSaver first_run(paths, start());
-    ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
-    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
-    DataFileSaver second_run(paths, start());
-    write_bytes(paths.backups, std::string("a file where the folder should be"));
-    add_account(store->accounts, {.name = u"银行", .kind = 2});
-    EXPECT_FALSE(second_run.save(*store, SaveCause::change).saved);
-    EXPECT_TRUE(second_run.has_unsaved_changes());
-    EXPECT_FALSE(second_run.save(*store, SaveCause::exit).saved);
+    const std::vector<uint8_t> as_loaded = second_run_without_room_for_backups();
+    EXPECT_FALSE(second_run->save(*store, SaveCause::change).saved);
+    EXPECT_TRUE(second_run->has_unsaved_changes());
+    EXPECT_FALSE(second_run->save(*store, SaveCause::exit).saved);
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
 
     std::filesystem::remove(paths.backups);
-    ASSERT_TRUE(second_run.save(*store, SaveCause::exit).saved);
-    EXPECT_FALSE(second_run.has_unsaved_changes());
+    ASSERT_TRUE(second_run->save(*store, SaveCause::exit).saved);
+    EXPECT_FALSE(second_run->has_unsaved_changes());
     ASSERT_EQ(backup_count(paths), 1u);
     EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);
 }

@@ -21,6 +21,17 @@ class StartupTest : public ::testing::Test {
         write_bytes(paths.price_file, to_gbk(lines));
     }
 
+    // Starts on `file` while a folder stands where its copy would be kept.
+    StartupReport start_where_nothing_can_be_kept_aside(const Bytes& file) {
+        write_bytes(paths.data_file, file);
+        write_price_file(u"");
+        std::filesystem::create_directories(paths.damaged_copy / "occupied");
+        const StartupReport report = run_startup_sequence(store, paths);
+        EXPECT_FALSE(report.unloaded_file_kept);
+        EXPECT_EQ(report.messages.size(), 1u);
+        return report;
+    }
+
     TempFolder root;
     DevicePaths paths = device_paths(root.path());
     Store store;
@@ -121,15 +132,10 @@ TEST_F(StartupTest, AForeignFileIsKeptAsideSilently) {
     EXPECT_TRUE(std::filesystem::exists(paths.damaged_copy));
 }
 
-// Keeping it aside fails while a folder stands in the way of the copy's name.
 TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
     Bytes bytes = build_data_file(DataFileFixture{});
     bytes.pop_back();
-    write_bytes(paths.data_file, bytes);
-    write_price_file(u"");
-    std::filesystem::create_directories(paths.damaged_copy / "occupied");
-    const StartupReport report = run_startup_sequence(store, paths);
-    EXPECT_FALSE(report.unloaded_file_kept);
+    const StartupReport report = start_where_nothing_can_be_kept_aside(bytes);
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_EQ(report.messages[0].text,
               u"数据文件已损坏，无法读入！程序改用默认数据。"
@@ -149,11 +155,9 @@ TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
 }
 
 TEST_F(StartupTest, AForeignFileThatCannotBeKeptAsideIsReported) {
-    write_bytes(paths.data_file, std::string("not a Pursewell file at all"));
-    write_price_file(u"");
-    std::filesystem::create_directories(paths.damaged_copy / "occupied");
-    const StartupReport report = run_startup_sequence(store, paths);
-    EXPECT_FALSE(report.unloaded_file_kept);
+    const std::string foreign = "not a Pursewell file at all";
+    const StartupReport report =
+        start_where_nothing_can_be_kept_aside(Bytes(foreign.begin(), foreign.end()));
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_EQ(report.messages[0].text,
               u"数据文件不是本程序的数据文件！程序改用默认数据。"
