@@ -1,14 +1,18 @@
 #include "platform/ui_seam.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <deque>
 
 #include "common/text_encoding.h"
 #include "platform/device_dialog.h"
+#include "platform/device_window.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 namespace pw::ui_seam {
@@ -20,6 +24,7 @@ struct Script {
     std::u16string text;
     DialogScript play;
     MessageAnswer answer = MessageAnswer::ok;
+    MessageLook look;
     int command = 0;
     std::optional<std::filesystem::path> file;
 };
@@ -92,16 +97,27 @@ class Waiting {
     Waiting& operator=(const Waiting&) = delete;
 };
 
-QMessageBox::Icon icon_of(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::warning:
-            return QMessageBox::Warning;
-        case MessageIcon::error:
-            return QMessageBox::Critical;
-        case MessageIcon::information:
-            break;
+// Message boxes stand inside the device screen of the window they belong to (the program's one
+// window when they belong to none); without a device window, on their own.
+QWidget* device_screen_for(QWidget* owner) {
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (auto* device = qobject_cast<DeviceWindow*>(window)) return device->screen();
+    if (window) return window;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* device = qobject_cast<DeviceWindow*>(top)) return device->screen();
     }
-    return QMessageBox::Information;
+    return nullptr;
+}
+
+// Taps the scripted answer's button, as the user would.
+void press_scripted_answer(DeviceMessageBox& box, MessageAnswer answer) {
+    if (QPushButton* button = box.button(answer)) {
+        button->click();
+        return;
+    }
+    report_failure("the script answers \"取消\" to the message box \"" + box.text().toStdString() +
+                   "\", which has no such button");
+    box.press(MessageAnswer::ok);
 }
 
 }  // namespace
@@ -119,20 +135,27 @@ void end_every_wait() {
 }
 
 MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageButtons buttons) {
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    DeviceMessageBox box(device_screen_for(owner), message, buttons);
+    box.show();
+    box.raise();
     Scripts& s = scripts();
     if (s.active) {
         s.messages.push_back({message, buttons});
         const auto script =
             next_script("message box \"" + to_utf8(message.text) + "\"",
                         [&](const Script& next) { return answers_message(next, message); });
-        return script ? script->answer : MessageAnswer::ok;
+        if (script && script->look) script->look(box);
+        press_scripted_answer(box, script ? script->answer : MessageAnswer::ok);
+    } else {
+        QEventLoop loop;
+        QObject::connect(&box, &DeviceMessageBox::answered, &loop, &QEventLoop::quit);
+        const Waiting waiting([&box] { box.press(MessageAnswer::cancel); });
+        if (!box.answer()) loop.exec();
     }
-    QMessageBox box(
-        icon_of(message.icon), to_qstring(message.caption), to_qstring(message.text),
-        buttons == MessageButtons::ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
-        owner);
-    const Waiting waiting([&box] { box.done(QMessageBox::Cancel); });
-    return box.exec() == QMessageBox::Ok ? MessageAnswer::ok : MessageAnswer::cancel;
+    box.hide();
+    if (focused) focused->setFocus();
+    return *box.answer();
 }
 
 int run_dialog(DeviceDialog& dialog) {
@@ -199,9 +222,11 @@ void script_dialog(int number, DialogScript script) {
         {.kind = Script::Kind::dialog, .number = number, .play = std::move(script)});
 }
 
-void script_message(std::u16string text, MessageAnswer answer) {
-    scripts().queue.push_back(
-        {.kind = Script::Kind::message, .text = std::move(text), .answer = answer});
+void script_message(std::u16string text, MessageAnswer answer, MessageLook look) {
+    scripts().queue.push_back({.kind = Script::Kind::message,
+                               .text = std::move(text),
+                               .answer = answer,
+                               .look = std::move(look)});
 }
 
 void script_popup_choice(int number, int command) {

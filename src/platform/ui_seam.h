@@ -9,15 +9,14 @@
 
 #include "common/user_message.h"
 #include "platform/menu_template.h"
+#include "platform/message_answer.h"
 
 class QWidget;
 
 namespace pw {
 
 class DeviceDialog;
-
-enum class MessageButtons { ok, ok_cancel };
-enum class MessageAnswer { ok, cancel };
+class DeviceMessageBox;
 
 struct ShownMessage {
     UserMessage message;
@@ -58,8 +57,11 @@ using DialogScript = std::function<void(DeviceDialog&)>;
 // Plays the user in the dialog built from template `number`; a script that leaves the dialog
 // open cancels it.
 void script_dialog(int number, DialogScript script);
-// Answers the message box whose text is `text`, or begins with it and a line break (a detail).
-void script_message(std::u16string text, MessageAnswer answer = MessageAnswer::ok);
+// Answers the message box whose text is `text`, or begins with it and a line break (a detail), by
+// tapping the answer's button; `look` first sees the box as the user would.
+using MessageLook = std::function<void(DeviceMessageBox&)>;
+void script_message(std::u16string text, MessageAnswer answer = MessageAnswer::ok,
+                    MessageLook look = {});
 // Chooses `command` in popup `number` (0: dismisses it).
 void script_popup_choice(int number, int command);
 void script_file_choice(std::optional<std::filesystem::path> file);

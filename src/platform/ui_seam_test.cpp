@@ -45,7 +45,8 @@ TEST_F(UiSeamTest, ScriptsAnswerWhatTheyNameInOrder) {
     ui_seam::script_message(u"数据文件保存失败！");
     ui_seam::script_popup_choice(158, 40134);
     EXPECT_EQ(run(112), kIdOk);
-    EXPECT_EQ(ui_seam::show_message(nullptr, {u"请输入账户名称!", u"账户信息"}),
+    EXPECT_EQ(ui_seam::show_message(nullptr, {u"请输入账户名称!", u"账户信息"},
+                                    MessageButtons::ok_cancel),
               MessageAnswer::cancel);
     EXPECT_EQ(ui_seam::show_message(nullptr, {u"数据文件保存失败！\n磁盘已满", u"出错"}),
               MessageAnswer::ok)

@@ -25,7 +25,7 @@ bool Program::start() {
     if (ended_) return false;
     const StartupReport report = run_startup_sequence(store_, paths_);
     for (const UserMessage& message : report.messages) {
-        ui_seam::show_message(nullptr, message);
+        ui_seam::show_message(shell_->window().screen(), message);
         if (ended_) return false;
     }
     if (has_password(store_) &&

@@ -8,6 +8,7 @@
 #include "accounts/account_form.h"
 #include "accounts/accounts.h"
 #include "platform/device_dialog.h"
+#include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
@@ -50,6 +51,16 @@ class Tour {
         return taken;
     }
 
+    // Photographs the message box that `open` brings, then answers it "取消".
+    bool take_message(const std::u16string& text, const QString& name,
+                      const std::function<void()>& open) {
+        bool taken = false;
+        ui_seam::script_message(text, MessageAnswer::cancel,
+                                [&](DeviceMessageBox&) { taken = take(name); });
+        open();
+        return taken;
+    }
+
   private:
     std::filesystem::path folder_;
     Shell& shell_;
@@ -87,6 +98,11 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     all = tour.take_dialog(112, QStringLiteral("112-account-household"), [&] {
         shell.dispatch(command::kEditRecord);
     }) && all;
+    store.current_account = &store.accounts.front();
+    all = tour.take_message(u"将删除此账户的全部信息,确实要删除吗!",
+                            QStringLiteral("message-delete-account"),
+                            [&] { shell.dispatch(command::kDeleteRecord); }) &&
+          all;
     shell.dispatch(command::kSwitchToSecurities);
     all = tour.take(QStringLiteral("account-list-securities")) && all;
     store.current_account = &*std::next(store.accounts.begin(), 3);
