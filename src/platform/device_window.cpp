@@ -8,6 +8,7 @@
 #include "platform/device_metrics.h"
 #include "platform/input_panel.h"
 #include "platform/menu_bar.h"
+#include "platform/popup_placement.h"
 
 namespace pw {
 
@@ -40,6 +41,7 @@ DeviceWindow::DeviceWindow(const QString& title) {
                          kScreenHeight - kNavigationBarHeight);
     input_panel_ = new InputPanel(screen_);
     bottom_bar_ = make_bottom_bar(screen_);
+    keep_popups_inside(this, screen_);
 }
 
 void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command) {

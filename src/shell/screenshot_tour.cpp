@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <iostream>
 
 #include "accounts/account_form.h"
 #include "accounts/accounts.h"
 #include "platform/device_dialog.h"
+#include "platform/device_window.h"
+#include "platform/menu_bar.h"
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
+#include "resources/account_dialogs.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
 #include "shell/shell.h"
@@ -27,7 +34,7 @@ class Tour {
 
     bool take(const QString& name) {
         QApplication::processEvents();
-        const QPixmap picture = shell_.window().grab();
+        const QPixmap picture = with_open_popups(shell_.window().grab());
         const QString suffix = picture.devicePixelRatio() > 1.5 ? QStringLiteral("@2x") : QString();
         const QString path =
             QString::fromStdString((folder_ / "").string()) + name + suffix + ".png";
@@ -36,6 +43,18 @@ class Tour {
             return false;
         }
         return true;
+    }
+
+    // The menu-bar button holding `command` pressed, and its popup photographed while it waits.
+    bool take_menu_popup(int command, const QString& name) {
+        QToolButton* button = shell_.window().menu_bar()->button_of(command);
+        bool taken = false;
+        QTimer::singleShot(0, [&] {
+            taken = take(name);
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        });
+        button->animateClick();
+        return taken;
     }
 
     // Opens dialog `number` through the command and photographs it before it is cancelled.
@@ -62,9 +81,31 @@ class Tour {
     }
 
   private:
+    // Popups are windows of their own: they are drawn over the screen where they stand.
+    QPixmap with_open_popups(QPixmap picture) const {
+        const QWidget& window = shell_.window();
+        QPainter painter(&picture);
+        for (QWidget* popup : QApplication::topLevelWidgets()) {
+            if (popup->isVisible() && popup->windowType() == Qt::Popup) {
+                painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))),
+                                   popup->grab());
+            }
+        }
+        return picture;
+    }
+
     std::filesystem::path folder_;
     Shell& shell_;
 };
+
+// Taps the date picker's arrow, as the user opens its calendar.
+void open_calendar(DeviceDialog& dialog, int id) {
+    QWidget* picker = dialog.control(id);
+    const QPoint arrow(picker->width() - 4, picker->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, picker->mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &press);
+}
 
 // A few accounts in both books, so that the lists show their icons, totals and colours.
 void add_sample_accounts(Store& store) {
@@ -95,9 +136,12 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     shell.dispatch(command::kOpenHousehold);
     bool all = tour.take(QStringLiteral("account-list-household"));
     store.current_account = &store.accounts.front();
-    all = tour.take_dialog(112, QStringLiteral("112-account-household"), [&] {
-        shell.dispatch(command::kEditRecord);
-    }) && all;
+    all = tour.take_dialog(
+              112, QStringLiteral("112-account-household"),
+              [&] { shell.dispatch(command::kEditRecord); },
+              [](DeviceDialog& dialog) { open_calendar(dialog, account_dialog::kOpeningDate); }) &&
+          all;
+    all = tour.take_menu_popup(40156, QStringLiteral("menu-bar-switch")) && all;
     store.current_account = &store.accounts.front();
     all = tour.take_message(u"将删除此账户的全部信息,确实要删除吗!",
                             QStringLiteral("message-delete-account"),

@@ -1,0 +1,54 @@
+#include "platform/popup_placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+
+namespace pw {
+namespace {
+
+// Watches every window that shows: the popups of the device window are moved inside its screen.
+class PopupKeeper : public QObject {
+  public:
+    PopupKeeper(QWidget* device_window, QWidget* device_screen)
+        : QObject(device_window), device_window_(device_window), device_screen_(device_screen) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            keep_inside(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+  private:
+    void keep_inside(QWidget* popup) const {
+        if (popup->windowType() != Qt::Popup || !popup->parentWidget() ||
+            popup->parentWidget()->window() != device_window_) {
+            return;
+        }
+        const QRect screen(device_screen_->mapToGlobal(QPoint(0, 0)), device_screen_->size());
+        const QRect placed = place_inside(popup->geometry(), screen);
+        if (placed != popup->geometry()) popup->setGeometry(placed);
+    }
+
+    QWidget* device_window_;
+    QWidget* device_screen_;
+};
+
+}  // namespace
+
+QRect place_inside(QRect wanted, QRect screen) {
+    const QSize size = wanted.size().boundedTo(screen.size());
+    const int x = std::clamp(wanted.x(), screen.left(), screen.right() + 1 - size.width());
+    const int y = std::clamp(wanted.y(), screen.top(), screen.bottom() + 1 - size.height());
+    return {QPoint(x, y), size};
+}
+
+void keep_popups_inside(QWidget* device_window, QWidget* device_screen) {
+    new PopupKeeper(device_window, device_screen);
+}
+
+}  // namespace pw
