@@ -1,7 +1,9 @@
 #include "platform/list_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <unordered_map>
 
@@ -151,6 +153,32 @@ void ListView::hold_row(int row) {
 void ListView::row_held(int row, QPoint where) {
     hold_timer_.stop();
     if (row >= 0 && notifications.held) notifications.held(row, viewport()->mapToGlobal(where));
+}
+
+QString ListView::cut_text_at(QPoint point) const {
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid()) return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    const int wanted = itemDelegate(index)->sizeHint(option, index).width();
+    return wanted > option.rect.width() ? index.data(Qt::DisplayRole).toString() : QString();
+}
+
+bool ListView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString whole = cut_text_at(help->pos());
+    if (whole.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        // Rich text wraps: a long name stays inside the screen's width.
+        QToolTip::showText(
+            help->globalPos(),
+            QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(whole.toHtmlEscaped()),
+            viewport(), visualRect(indexAt(help->pos())));
+    }
+    return true;
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {

@@ -83,7 +83,13 @@ class ListView : public QTableView {
     bool hold_pending() const { return hold_timer_.active(); }
     void stop_hold_timer() { hold_timer_.stop(); }
 
+    // The text of the cell at this point of the viewport when its column is too narrow to show
+    // all of it (the cell shows it cut, with "…"); else nothing.
+    QString cut_text_at(QPoint point) const;
+
   protected:
+    // Hovering over a cut text shows the whole of it.
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace pw {
 namespace {
@@ -116,6 +119,27 @@ TEST_F(ListViewTest, TheRightButtonHoldsAtOnce) {
 TEST_F(ListViewTest, APressOutsideTheRowsStartsNoHold) {
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(100, 190));
     EXPECT_FALSE(view->hold_pending());
+}
+
+TEST_F(ListViewTest, ACutTextIsShownWholeOnHover) {
+    rows[0].name = QStringLiteral("招商银行一卡通工资账户");
+    rows[1].amount = 999999999999.0;
+    const auto cell = [this](int row, int column) {
+        return view->visualRect(model->index(row, column)).center();
+    };
+    EXPECT_EQ(view->cut_text_at(cell(0, 0)), rows[0].name);
+    EXPECT_EQ(view->cut_text_at(cell(1, 1)), QStringLiteral("999999999999.00"));
+    EXPECT_EQ(view->cut_text_at(cell(2, 0)), QString()) << "shown whole already";
+    EXPECT_EQ(view->cut_text_at(cell(2, 1)), QString());
+
+    QHelpEvent hover(QEvent::ToolTip, cell(0, 0), view->viewport()->mapToGlobal(cell(0, 0)));
+    QApplication::sendEvent(view->viewport(), &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(rows[0].name)) << QToolTip::text().toStdString();
+    QHelpEvent over_short(QEvent::ToolTip, cell(2, 0), view->viewport()->mapToGlobal(cell(2, 0)));
+    QApplication::sendEvent(view->viewport(), &over_short);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        << "nothing to add to a whole text";
 }
 
 TEST_F(ListViewTest, HeaderClicksReportTheColumn) {

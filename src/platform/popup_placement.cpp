@@ -8,7 +8,8 @@
 namespace pw {
 namespace {
 
-// Watches every window that shows: the popups of the device window are moved inside its screen.
+// Watches every window that shows: the popups and tooltips of the device window are moved inside
+// its screen.
 class PopupKeeper : public QObject {
   public:
     PopupKeeper(QWidget* device_window, QWidget* device_screen)
@@ -18,19 +19,27 @@ class PopupKeeper : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType())
+        // A tooltip that is shown again for another text only moves.
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Move) &&
+            watched->isWidgetType()) {
             keep_inside(static_cast<QWidget*>(watched));
+        }
         return false;
     }
 
   private:
     void keep_inside(QWidget* popup) const {
-        if (popup->windowType() != Qt::Popup || !popup->parentWidget() ||
+        const Qt::WindowType type = popup->windowType();
+        if ((type != Qt::Popup && type != Qt::ToolTip) || !popup->parentWidget() ||
             popup->parentWidget()->window() != device_window_) {
             return;
         }
         const QRect screen(device_screen_->mapToGlobal(QPoint(0, 0)), device_screen_->size());
-        const QRect placed = place_inside(popup->geometry(), screen);
+        QRect wanted = popup->geometry();
+        // Narrowed to the screen, wrapped text needs more lines.
+        if (wanted.width() > screen.width() && popup->hasHeightForWidth())
+            wanted.setHeight(popup->heightForWidth(screen.width()));
+        const QRect placed = place_inside(wanted, screen);
         if (placed != popup->geometry()) popup->setGeometry(placed);
     }
 

@@ -11,8 +11,8 @@ namespace pw {
 QRect place_inside(QRect wanted, QRect screen);
 
 // Keeps every popup that opens from the device window `device_window` (menus, drop-down lists,
-// the date picker's calendar) inside its device screen, as the handheld could show nothing beyond
-// it. Lives as long as the window.
+// the date picker's calendar, tooltips) inside its device screen, as the handheld could show
+// nothing beyond it. Lives as long as the window.
 void keep_popups_inside(QWidget* device_window, QWidget* device_screen);
 
 }  // namespace pw

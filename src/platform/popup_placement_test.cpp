@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "platform/device_dialog.h"
 #include "platform/device_window.h"
@@ -52,6 +54,29 @@ TEST(PopupPlacement, TheCalendarOfADatePickerStaysInsideTheDeviceScreen) {
     ASSERT_FALSE(opened.isNull()) << "the calendar opened";
     EXPECT_TRUE(screen.contains(opened))
         << opened.x() << "," << opened.y() << " " << opened.width() << "×" << opened.height();
+}
+
+TEST(PopupPlacement, ALongTooltipWrapsInsideTheDeviceScreen) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.move(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint near_right_edge = window.client()->mapToGlobal(QPoint(230, 100));
+    QToolTip::showText(
+        near_right_edge,
+        QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(QString(40, QChar(u'账'))),
+        window.client());
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::ToolTip) tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QRect screen(window.screen()->mapToGlobal(QPoint(0, 0)), window.screen()->size());
+    EXPECT_TRUE(screen.contains(tip->geometry()))
+        << tip->x() << "," << tip->y() << " " << tip->width() << "×" << tip->height();
+    EXPECT_GE(tip->height(), tip->heightForWidth(tip->width())) << "every line of it";
+    QToolTip::hideText();
 }
 
 }  // namespace
