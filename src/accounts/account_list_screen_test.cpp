@@ -8,6 +8,7 @@
 #include "accounts/account_form.h"
 #include "accounts/accounts.h"
 #include "platform/device_dialog.h"
+#include "platform/device_metrics.h"
 #include "platform/input_panel.h"
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
@@ -253,6 +254,32 @@ TEST_F(AccountListScreenTest, TheInputPanelsReturnKeyConfirmsAndEscCancels) {
     });
     shell.dispatch(command::kNew);
     EXPECT_EQ(names().size(), 3u);
+}
+
+// The keyboard button on the list screen: the list gives up the panel's height and the total is
+// painted above the panel, where the list used to end.
+TEST_F(AccountListScreenTest, TheTotalStaysInSightAboveTheInputPanel) {
+    shell.dispatch(command::kOpenHousehold);
+    const int full_height = list()->height();
+    auto* keyboard = shell.window().findChild<QToolButton*>(QStringLiteral("keyboard_button"));
+    QTest::mouseClick(keyboard, Qt::LeftButton);
+    ASSERT_TRUE(InputPanel::instance()->is_on());
+    const QWidget* panel = InputPanel::instance();
+    QWidget* client = shell.window().client();
+    const int panel_top = client->mapFrom(panel->parentWidget(), panel->pos()).y();
+    EXPECT_EQ(list()->height(), full_height - kInputPanelHeight);
+    ASSERT_LT(list()->geometry().bottom() + 20, panel_top);
+
+    // Something dark is painted in the strip between the list and the panel: the total.
+    const QImage shown = client->grab().toImage();
+    int dark = 0;
+    for (int y = list()->geometry().bottom() + 1; y < panel_top; ++y) {
+        for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 20) << "余额合计 between the list and the panel";
+
+    QTest::mouseClick(keyboard, Qt::LeftButton);
+    EXPECT_EQ(list()->height(), full_height);
 }
 
 TEST_F(AccountListScreenTest, AFullAccountCollectionIsRefusedAndTheDialogStaysOpen) {

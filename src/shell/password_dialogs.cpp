@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/shell_dialogs.h"
+#include "shell/save_failure_message.h"
 #include "store/password.h"
 
 namespace pw {
@@ -36,9 +37,8 @@ void run_set_password_dialog(QWidget* screen, Store& store,
         }
         set_password(store, to_u16(password));
         if (const SaveResult saved = save(); !saved.saved) {
-            ui_seam::show_message(&dialog, {u"密码已设定，但数据文件保存失败！\n" +
-                                                to_u16(QString::fromStdString(saved.error)),
-                                            u"错误", MessageIcon::error});
+            ui_seam::show_message(
+                &dialog, save_failure_message(u"密码已设定，但数据文件保存失败！", u"错误", saved));
         }
         dialog.end(kIdOk);
     });

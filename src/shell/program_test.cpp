@@ -285,6 +285,9 @@ TEST_F(ProgramTest, AChangeTheDiskDoesNotHoldKeepsTheProgramRunning) {
     ui_seam::script_message(u"数据文件保存失败，程序没有退出！");
     started->shell().dispatch(command::kExit);
     EXPECT_TRUE(quit.codes.empty());
+    EXPECT_EQ(shown_texts(), (std::vector<std::u16string>{
+                                 u"密码已设定，但数据文件保存失败！\n原因：同名的文件夹已存在。",
+                                 u"数据文件保存失败，程序没有退出！\n原因：同名的文件夹已存在。"}));
     ASSERT_EQ(ui_seam::shown_messages().size(), 2u);
     EXPECT_EQ(ui_seam::shown_messages()[1].message.caption, u"出错");
 
@@ -409,7 +412,7 @@ TEST_F(ProgramTest, AChangeThatCannotBeSavedIsShownAndKeptInMemory) {
     started->shell().dispatch(command::kNewAccount);
     ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
     const UserMessage& shown = ui_seam::shown_messages()[0].message;
-    EXPECT_TRUE(shown.text.starts_with(u"数据文件保存失败，修改只保留在内存中！"));
+    EXPECT_EQ(shown.text, u"数据文件保存失败，修改只保留在内存中！\n原因：同名的文件夹已存在。");
     EXPECT_EQ(shown.caption, u"出错");
     EXPECT_EQ(started->store().accounts.size(), 2u);
 }

@@ -1,8 +1,17 @@
 #include "shell/screen_list.h"
 
+#include "platform/device_metrics.h"
+#include "platform/input_panel.h"
 #include "platform/ui_seam.h"
 
 namespace pw {
+
+namespace {
+
+// The header and a row or two stay, however little room the panel leaves.
+constexpr int kShortestList = 60;
+
+}  // namespace
 
 ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandlers handlers)
     : host_(host), description_(std::move(description)), handlers_(std::move(handlers)) {
@@ -11,7 +20,11 @@ ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandle
         new ListModel(client, description_.columns, description_.text_of, description_.icon_of);
     view_ = new ListView(client, description_.id, model, true, description_.hold_enabled);
     model->setParent(view_);
-    view_->setGeometry(description_.geometry);
+    fit_above_input_panel(input_panel_on());
+    if (InputPanel* panel = InputPanel::instance()) {
+        QObject::connect(panel, &InputPanel::changed, view_,
+                         [this](bool on) { fit_above_input_panel(on); });
+    }
     view_->show();
     host_.add_to_screen(view_);
     ListNotifications& notify = view_->notifications;
@@ -21,6 +34,15 @@ ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandle
     notify.activated = [this](int row) { tapped(row); };
     notify.column_clicked = [this](int column) { sort_by(column); };
     notify.held = [this](int, QPoint where) { host_.hold_item(where); };
+}
+
+// The panel covers the foot of the client area: the list gives up as much, so that the figures
+// painted under it stay in sight above the panel.
+void ScreenList::fit_above_input_panel(bool panel_on) {
+    QRect geometry = description_.geometry;
+    if (panel_on)
+        geometry.setHeight(std::max(geometry.height() - kInputPanelHeight, kShortestList));
+    view_->setGeometry(geometry);
 }
 
 void ScreenList::set_rows(std::vector<const void*> rows) {

@@ -54,6 +54,7 @@ class ScreenList {
     bool confirm_delete(const void* current) const;
 
   private:
+    void fit_above_input_panel(bool panel_on);
     void* record_at(int row) const;
     void tapped(int row);
     void sort_by(int column);

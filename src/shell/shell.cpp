@@ -7,6 +7,7 @@
 #include "platform/deferred_delete.h"
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"
+#include "platform/input_panel.h"
 #include "platform/menu_bar.h"
 #include "platform/picture_button.h"
 #include "platform/qt_text.h"
@@ -16,6 +17,7 @@
 #include "resources/strings.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
+#include "shell/save_failure_message.h"
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
 
@@ -67,6 +69,8 @@ Shell::Shell(Store& store, ProductTexts texts)
     : store_(store), texts_(std::move(texts)), window_(to_qstring(strings::kWindowTitle)) {
     window_.client()->paint = [this](QPainter& painter) { paint_summary(painter); };
     window_.on_close = [this] { exit_program(); };
+    // The figures move above the panel while it is on.
+    connect(window_.input_panel(), &InputPanel::changed, this, [this] { repaint(); });
     commands_ = {
         {command::kSetPassword,
          [this] {
@@ -203,15 +207,18 @@ void Shell::attach_saver(DataFileSaver& saver) {
 }
 
 SaveResult Shell::save(SaveCause cause) {
-    return saver_ ? saver_->save(store_, cause) : SaveResult{false, "the data are not loaded yet"};
+    if (!saver_) {
+        return {.error = "the data are not loaded yet", .step = SaveStep::not_loaded};
+    }
+    return saver_->save(store_, cause);
 }
 
 bool Shell::save_changes() {
     const SaveResult saved = save(SaveCause::change);
     if (!saved.saved) {
-        ui_seam::show_message(window_.screen(), {u"数据文件保存失败，修改只保留在内存中！\n" +
-                                                     to_u16(QString::fromStdString(saved.error)),
-                                                 u"出错", MessageIcon::error});
+        ui_seam::show_message(
+            window_.screen(),
+            save_failure_message(u"数据文件保存失败，修改只保留在内存中！", u"出错", saved));
     }
     return saved.saved;
 }
@@ -223,10 +230,9 @@ void Shell::exit_program() {
         // Quitting now would lose a change the disk does not hold yet: say so and stay. With
         // every change on disk there is nothing to lose, and nothing keeps the user in.
         if (!saved.saved && saver_->has_unsaved_changes()) {
-            ui_seam::show_message(window_.screen(),
-                                  {u"数据文件保存失败，程序没有退出！\n" +
-                                       to_u16(QString::fromStdString(saved.error)),
-                                   u"出错", MessageIcon::error});
+            ui_seam::show_message(
+                window_.screen(),
+                save_failure_message(u"数据文件保存失败，程序没有退出！", u"出错", saved));
             return;
         }
     }
@@ -258,7 +264,9 @@ void Shell::open_help() {
 
 void Shell::paint_summary(QPainter& painter) {
     painter.setBackgroundMode(Qt::TransparentMode);
-    for (const SummaryLine& line : summary_lines(state_, texts_.main_caption)) {
+    const int height = kClientHeight - (window_.input_panel()->is_on() ? kInputPanelHeight : 0);
+    for (const SummaryLine& line :
+         summary_lines(state_, texts_.main_caption, kClientWidth, height)) {
         painter.setPen(colour_of(line.colour));
         const QRect rect(QPoint(line.rect.left, line.rect.top),
                          QPoint(line.rect.right - 1, line.rect.bottom - 1));

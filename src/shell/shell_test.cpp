@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
 #include "shell/commands.h"
+#include "startup/data_file_saver.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -112,6 +118,101 @@ TEST_F(ShellTest, BackToTheMainScreenClearsTheScreenAndKeepsItsKind) {
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::household_records)
         << "for the painted summary";
     EXPECT_EQ(shell.window().menu_bar()->number(), 126);
+}
+
+// Holds what is written to standard error while it lives.
+class StandardErrorCapture {
+  public:
+    StandardErrorCapture() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
+    ~StandardErrorCapture() { std::cerr.rdbuf(previous_); }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    std::string text() const { return captured_.str(); }
+
+  private:
+    std::ostringstream captured_;
+    std::streambuf* previous_;
+};
+
+// What stands in the way of a save: made before the start, after it, or by the system's calls.
+struct SaveObstacle {
+    std::string name;
+    std::function<void(const DevicePaths&)> before_start;
+    std::function<void(const DevicePaths&)> after_start;
+    int open_error;      // every open fails with it; 0: none does
+    std::string logged;  // part of the English detail, which only the log gets
+    std::u16string reason;
+};
+
+void nothing(const DevicePaths&) {}
+
+// The run changes a file that loaded, so its first save makes a backup.
+void save_a_loadable_file(const DevicePaths& paths) {
+    Store loaded;
+    loaded.accounts.add({.name = u"现金1", .kind = 1});
+    ASSERT_TRUE(save_data_file(loaded, paths.data_file).saved);
+}
+
+TEST_F(ShellTest, AFailedSaveTellsTheReasonInChineseAndLogsTheDetail) {
+    const auto replace_with_file = [](const std::filesystem::path& path) {
+        std::filesystem::remove_all(path);
+        testing::write_bytes(path, std::string("a file where a folder should be"));
+    };
+    const std::vector<SaveObstacle> cases = {
+        {"a file stands where the data folder should be", nothing,
+         [&](const DevicePaths& paths) { replace_with_file(paths.data_file.parent_path()); }, 0,
+         std::strerror(ENOTDIR), u"路径中有一项不是文件夹"},
+        {"no permission", nothing, nothing, EACCES, std::strerror(EACCES), u"没有权限"},
+        {"a folder has the data file's name", nothing,
+         [](const DevicePaths& paths) {
+             std::filesystem::create_directories(paths.data_file / "occupied");
+         },
+         0, std::strerror(EISDIR), u"同名的文件夹已存在"},
+        {"no room for backups", save_a_loadable_file,
+         [&](const DevicePaths& paths) { replace_with_file(paths.backups); }, 0,
+         std::strerror(ENOTDIR), u"无法备份数据文件（路径中有一项不是文件夹）"},
+        {"the unloaded file cannot be kept aside",
+         [](const DevicePaths& paths) {
+             testing::write_bytes(paths.data_file, std::string("not a data file"));
+             std::filesystem::create_directories(paths.damaged_copy / "occupied");
+         },
+         nothing, 0, std::strerror(EISDIR),
+         u"未能读入的原文件无法另存为PWELL.DAT.damaged（同名的文件夹已存在），程序不会覆盖它"},
+        {"the unloaded file is no regular file",
+         [](const DevicePaths& paths) {
+             std::filesystem::create_directories(paths.data_file / "occupied");
+         },
+         nothing, 0, "not a regular file",
+         u"未能读入的原文件无法另存为PWELL.DAT.damaged，程序不会覆盖它"},
+    };
+    std::optional<DataFileSaver> saver;
+    for (const SaveObstacle& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder folder;
+        const DevicePaths paths = device_paths(folder.path());
+        c.before_start(paths);
+        const StartupReport report = run_startup_sequence(store, paths);
+        c.after_start(paths);
+        FileCalls calls = system_file_calls();
+        if (c.open_error != 0) {
+            calls.open = [error = c.open_error](const char*, int, mode_t) {
+                errno = error;
+                return -1;
+            };
+        }
+        saver.emplace(paths, report, calls);
+        shell.attach_saver(*saver);
+        ui_seam::clear_shown_messages();
+        ui_seam::script_message(u"数据文件保存失败，修改只保留在内存中！");
+        StandardErrorCapture log;
+        EXPECT_FALSE(shell.save_changes());
+
+        ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
+        EXPECT_EQ(ui_seam::shown_messages()[0].message.text,
+                  u"数据文件保存失败，修改只保留在内存中！\n原因：" + c.reason + u"。");
+        EXPECT_TRUE(log.text().starts_with("pursewell: ")) << log.text();
+        EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "startup/startup.h"
 #include "store/data_file.h"
 #include "store/device_paths.h"
@@ -16,7 +18,9 @@ enum class SaveCause { change, exit };
 // otherwise push every useful backup out.
 class DataFileSaver {
   public:
-    DataFileSaver(DevicePaths paths, const StartupReport& report);
+    // `calls` are the system calls every save makes, so that tests can make them fail.
+    DataFileSaver(DevicePaths paths, const StartupReport& report,
+                  FileCalls calls = system_file_calls());
 
     SaveResult save(Store& store, SaveCause cause);
 
@@ -24,10 +28,12 @@ class DataFileSaver {
     bool has_unsaved_changes() const { return unsaved_changes_; }
 
   private:
-    // Keeps aside the unloaded file and backs up the loaded one when due; why not, when it fails.
-    std::string keep_what_may_be_needed();
+    // Keeps aside the unloaded file and backs up the loaded one when due; the refusal of the
+    // save, when either fails.
+    std::optional<SaveResult> keep_what_may_be_needed();
 
     DevicePaths paths_;
+    FileCalls calls_;
     bool unloaded_file_at_risk_;
     bool backup_due_;
     // The run changed the data as loaded: a change was confirmed, or defaults replaced a file

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "accounts/accounts.h"
@@ -74,6 +75,8 @@ TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
     const SaveResult refused = second_run->save(*store, SaveCause::change);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.step, SaveStep::back_up);
+    EXPECT_EQ(refused.system_error, ENOTDIR);
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
 }
 

@@ -29,7 +29,7 @@ std::u16string why_not_loaded(LoadOutcome outcome) {
 }
 
 void keep_unloaded_file_aside(const DevicePaths& paths, StartupReport& report) {
-    report.unloaded_file_kept = keep_damaged_file(paths).empty();
+    report.unloaded_file_kept = !keep_damaged_file(paths);
     // A foreign file is replaced silently once it is safe.
     if (report.load.outcome == LoadOutcome::foreign && report.unloaded_file_kept) return;
     std::u16string text = why_not_loaded(report.load.outcome) + u"程序改用默认数据。";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "common/text_encoding.h"
 #include "startup/data_file_saver.h"
 #include "store/password.h"
@@ -145,6 +147,8 @@ TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
     const SaveResult refused = saver.save(store, SaveCause::exit);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("not saved over"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.step, SaveStep::keep_unloaded);
+    EXPECT_EQ(refused.system_error, EISDIR) << "a folder stands where the copy should go";
     EXPECT_EQ(read_bytes(paths.data_file), bytes);
 
     std::filesystem::remove_all(paths.damaged_copy);  // the user makes room

@@ -18,11 +18,11 @@ constexpr int kMaxLinkLevels = 40;
 constexpr size_t kCopyChunk = size_t{1} << 20;
 
 using Path = std::filesystem::path;
-// What fills a freshly created temporary; an empty text or why it failed.
-using Filler = std::function<std::string(int descriptor)>;
+// What fills a freshly created temporary; no problem, or why it failed.
+using Filler = std::function<FileProblem(int descriptor)>;
 
-std::string failure(const std::string& what, const Path& path, int error) {
-    return what + " " + path.string() + ": " + std::strerror(error);
+FileProblem failure(const std::string& what, const Path& path, int error) {
+    return {what + " " + path.string() + ": " + std::strerror(error), error};
 }
 
 // Repeats a call a signal interrupted.
@@ -64,14 +64,14 @@ std::optional<Path> final_target(const Path& path) {
     return std::nullopt;
 }
 
-std::string create_folder(const Path& folder) {
+FileProblem create_folder(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return "cannot create " + folder.string() + ": " + error.message();
+    if (error) return {"cannot create " + folder.string() + ": " + error.message(), error.value()};
     return {};
 }
 
-std::string write_all(int descriptor, std::span<const uint8_t> bytes, const Path& path,
+FileProblem write_all(int descriptor, std::span<const uint8_t> bytes, const Path& path,
                       const FileCalls& calls) {
     while (!bytes.empty()) {
         const ssize_t written =
@@ -84,25 +84,25 @@ std::string write_all(int descriptor, std::span<const uint8_t> bytes, const Path
     return {};
 }
 
-std::string copy_bytes(int from, const Path& source, int to, const Path& destination,
+FileProblem copy_bytes(int from, const Path& source, int to, const Path& destination,
                        const FileCalls& calls) {
     std::vector<uint8_t> chunk(kCopyChunk);
     for (;;) {
         const ssize_t got = retrying([&] { return ::read(from, chunk.data(), chunk.size()); });
         if (got < 0) return failure("cannot read", source, errno);
         if (got == 0) return {};
-        std::string problem =
+        FileProblem problem =
             write_all(to, std::span(chunk).first(static_cast<size_t>(got)), destination, calls);
-        if (!problem.empty()) return problem;
+        if (problem) return problem;
     }
 }
 
 // A rename is only durable once the folder that holds the name is flushed.
-std::string sync_folder(const Path& folder, const FileCalls& calls) {
+FileProblem sync_folder(const Path& folder, const FileCalls& calls) {
     const int descriptor =
         retrying([&] { return calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
     if (descriptor < 0) return failure("cannot open", folder, errno);
-    std::string problem;
+    FileProblem problem;
     // Some file systems cannot flush a folder at all; the rename is then as durable as it gets.
     if (retrying([&] { return calls.fsync(descriptor); }) != 0 && errno != EINVAL)
         problem = failure("cannot flush", folder, errno);
@@ -110,7 +110,7 @@ std::string sync_folder(const Path& folder, const FileCalls& calls) {
     return problem;
 }
 
-std::string move_into_place(const Path& temporary, const Path& target, const FileCalls& calls) {
+FileProblem move_into_place(const Path& temporary, const Path& target, const FileCalls& calls) {
     if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         calls.unlink(temporary.c_str());
@@ -123,7 +123,7 @@ std::string move_into_place(const Path& temporary, const Path& target, const Fil
 
 // Fills `<target>.new`, flushes and closes it, then renames it over the target. The temporary
 // never outlives a failure, so the target holds either its old bytes or all the new ones.
-std::string replace_through_temporary(const Path& target, const Filler& fill,
+FileProblem replace_through_temporary(const Path& target, const Filler& fill,
                                       const FileCalls& calls) {
     const Path temporary = temporary_for(target);
     // A leftover would keep its own permissions through O_TRUNC; the user's money records must be
@@ -134,30 +134,31 @@ std::string replace_through_temporary(const Path& target, const Filler& fill,
                           0600);
     });
     if (descriptor < 0) return failure("cannot create", temporary, errno);
-    std::string problem = fill(descriptor);
-    if (problem.empty() && retrying([&] { return calls.fsync(descriptor); }) != 0)
+    FileProblem problem = fill(descriptor);
+    if (!problem && retrying([&] { return calls.fsync(descriptor); }) != 0)
         problem = failure("cannot flush", temporary, errno);
     // Not retried: after an interrupted close the descriptor may already belong to someone else.
-    if (calls.close(descriptor) != 0 && problem.empty())
+    if (calls.close(descriptor) != 0 && !problem)
         problem = failure("cannot close", temporary, errno);
-    if (!problem.empty()) {
+    if (problem) {
         calls.unlink(temporary.c_str());
         return problem;
     }
     return move_into_place(temporary, target, calls);
 }
 
-std::string not_regular(const Path& source) {
-    return "cannot copy " + source.string() + ": not a regular file";
+// The program's own refusal: no system error stands behind it.
+FileProblem not_regular(const Path& source) {
+    return {"cannot copy " + source.string() + ": not a regular file"};
 }
 
-std::string copy_in_chunks(const Path& source, const Path& destination, const FileCalls& calls) {
+FileProblem copy_in_chunks(const Path& source, const Path& destination, const FileCalls& calls) {
     // Non-blocking, should the source have turned into a pipe since it was looked at.
     const int from =
         retrying([&] { return calls.open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0); });
     if (from < 0) return failure("cannot open", source, errno);
     struct stat status {};
-    std::string problem;
+    FileProblem problem;
     if (::fstat(from, &status) != 0) {
         problem = failure("cannot read", source, errno);
     } else if (!S_ISREG(status.st_mode)) {
@@ -189,12 +190,11 @@ const FileCalls& system_file_calls() {
     return calls;
 }
 
-std::string write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+FileProblem write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                                   const FileCalls& calls) {
     const std::optional<Path> target = final_target(path);
     if (!target) return failure("cannot follow", path, ELOOP);
-    std::string problem = create_folder(folder_of(*target));
-    if (!problem.empty()) return problem;
+    if (FileProblem problem = create_folder(folder_of(*target))) return problem;
     return replace_through_temporary(
         *target,
         [&](int descriptor) { return write_all(descriptor, bytes, temporary_for(*target), calls); },
@@ -210,13 +210,12 @@ void remove_stray_temporary(const std::filesystem::path& path) {
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) ::unlink(temporary.c_str());
 }
 
-std::string keep_file_copy(const std::filesystem::path& source,
+FileProblem keep_file_copy(const std::filesystem::path& source,
                            const std::filesystem::path& destination, const FileCalls& calls) {
     struct stat status {};
     if (::stat(source.c_str(), &status) != 0) return failure("cannot copy", source, errno);
     if (!S_ISREG(status.st_mode)) return not_regular(source);
-    std::string problem = create_folder(folder_of(destination));
-    if (!problem.empty()) return problem;
+    if (FileProblem problem = create_folder(folder_of(destination))) return problem;
     const Path temporary = temporary_for(destination);
     calls.unlink(temporary.c_str());
     // A second name for the same bytes costs nothing, and a save never writes into the old file:

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/file_problem.h"
+
 namespace pw {
 
 // The system calls a save makes, so that tests can make any of them fail. Each behaves like the
@@ -32,8 +34,8 @@ const FileCalls& system_file_calls();
 // half-written one. When `path` is a symbolic link the target is the file it finally names, so the
 // link stays a link; a dangling link gets its target created. The folder is created when missing.
 // A failure before the rename leaves the old file untouched and no `.new` behind.
-// Returns an empty text, or why it failed, in one line.
-std::string write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+// Returns no problem, or why it failed.
+FileProblem write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                                   const FileCalls& calls = system_file_calls());
 
 // Removes the `.new` a crashed save left beside the file `path` finally names, when it is a
@@ -44,8 +46,8 @@ void remove_stray_temporary(const std::filesystem::path& path);
 // followed), replacing any earlier destination in one step: a hard link when the file system
 // allows one, else a copy made in chunks. A source that is not a regular file (a pipe, a device,
 // a folder) is refused without being opened. The destination's folder is created when missing.
-// Returns an empty text, or why it failed, in one line; on failure an earlier destination stays.
-std::string keep_file_copy(const std::filesystem::path& source,
+// Returns no problem, or why it failed; on failure an earlier destination stays.
+FileProblem keep_file_copy(const std::filesystem::path& source,
                            const std::filesystem::path& destination,
                            const FileCalls& calls = system_file_calls());
 

@@ -148,9 +148,10 @@ const std::vector<uint8_t> kNewBytes = random_bytes(200 * 1024 + 17, 2);
 
 class AtomicFile : public ::testing::Test {
   protected:
-    void expect_old_file_kept(const std::string& reason) {
-        EXPECT_FALSE(reason.empty());
-        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+    void expect_old_file_kept(const FileProblem& problem, int error) {
+        EXPECT_TRUE(problem);
+        EXPECT_EQ(problem.system_error, error) << problem.detail;
+        EXPECT_EQ(problem.detail.find('\n'), std::string::npos) << problem.detail;
         EXPECT_EQ(read_bytes(file), kOldBytes);
         EXPECT_FALSE(present(with_new(file)));
     }
@@ -164,7 +165,7 @@ TEST_F(AtomicFile, ReplacesTheFileOrCreatesItAndItsFolder) {
         SCOPED_TRACE(old_file ? "replacing" : "creating");
         fs::remove_all(folder / "data");
         if (old_file) write_bytes(file, kOldBytes);
-        ASSERT_EQ(write_file_atomically(file, kNewBytes), "");
+        ASSERT_EQ(write_file_atomically(file, kNewBytes).detail, "");
         EXPECT_EQ(read_bytes(file), kNewBytes);
         EXPECT_EQ(permissions(file), 0600u);
         EXPECT_FALSE(present(with_new(file)));
@@ -177,12 +178,12 @@ TEST_F(AtomicFile, ALeftoverTemporaryIsNeitherReusedNorFollowed) {
     write_bytes(elsewhere, not_yours);
     write_bytes(file, kOldBytes);
     fs::create_symlink(elsewhere, with_new(file));
-    ASSERT_EQ(write_file_atomically(file, kNewBytes), "");
+    ASSERT_EQ(write_file_atomically(file, kNewBytes).detail, "");
     EXPECT_EQ(read_bytes(elsewhere), not_yours);
 
     write_bytes(with_new(file), kOldBytes);
     fs::permissions(with_new(file), fs::perms(0644));
-    ASSERT_EQ(write_file_atomically(file, kOldBytes), "");
+    ASSERT_EQ(write_file_atomically(file, kOldBytes).detail, "");
     EXPECT_EQ(permissions(file), 0600u);
 }
 
@@ -197,7 +198,7 @@ TEST_F(AtomicFile, AFailureBeforeTheRenameKeepsTheOldFile) {
         SCOPED_TRACE(name);
         write_bytes(file, kOldBytes);
         FaultyCalls faulty(faults);
-        expect_old_file_kept(write_file_atomically(file, kNewBytes, faulty.calls()));
+        expect_old_file_kept(write_file_atomically(file, kNewBytes, faulty.calls()), faults.error);
     }
 }
 
@@ -209,7 +210,7 @@ TEST_F(AtomicFile, AWriteFailingAfterAnyNumberOfBytesKeepsTheOldFile) {
         write_bytes(file, kOldBytes);
         // The write that reaches the limit comes back short; the next one fails.
         FaultyCalls faulty({.write_limit = limit, .error = ENOSPC});
-        expect_old_file_kept(write_file_atomically(file, kNewBytes, faulty.calls()));
+        expect_old_file_kept(write_file_atomically(file, kNewBytes, faulty.calls()), ENOSPC);
     }
 }
 
@@ -222,7 +223,8 @@ TEST_F(AtomicFile, AFolderFlushFailureIsReportedWithTheNewFileComplete) {
         SCOPED_TRACE(name);
         write_bytes(file, kOldBytes);
         FaultyCalls faulty(faults);
-        EXPECT_NE(write_file_atomically(file, kNewBytes, faulty.calls()), "");
+        EXPECT_EQ(write_file_atomically(file, kNewBytes, faulty.calls()).system_error,
+                  faults.error);
         EXPECT_EQ(read_bytes(file), kNewBytes);
         EXPECT_FALSE(present(with_new(file)));
     }
@@ -238,7 +240,7 @@ TEST_F(AtomicFile, InterruptedCallsAndShortWritesAreCarriedThrough) {
         SCOPED_TRACE(name);
         write_bytes(file, kOldBytes);
         FaultyCalls faulty(faults);
-        ASSERT_EQ(write_file_atomically(file, kNewBytes, faulty.calls()), "");
+        ASSERT_EQ(write_file_atomically(file, kNewBytes, faulty.calls()).detail, "");
         EXPECT_EQ(read_bytes(file), kNewBytes);
     }
 }
@@ -269,7 +271,8 @@ TEST_F(AtomicFile, SavesThroughSymbolicLinksKeepingThemLinks) {
         for (const auto& [link, held] : c.links) fs::create_symlink(held, link);
 
         FaultyCalls faulty;
-        ASSERT_EQ(write_file_atomically(c.links.front().first, kNewBytes, faulty.calls()), "");
+        ASSERT_EQ(write_file_atomically(c.links.front().first, kNewBytes, faulty.calls()).detail,
+                  "");
         for (const auto& [link, held] : c.links) {
             EXPECT_TRUE(fs::is_symlink(link));
             EXPECT_EQ(fs::read_symlink(link), held);
@@ -301,15 +304,16 @@ TEST_F(AtomicFile, FollowsFortyLinksAndRefusesLoopsAndLongerChains) {
     const fs::path forty_one = folder / "forty-one";
     fs::create_directories(forty);
     fs::create_directories(forty_one);
-    EXPECT_EQ(write_file_atomically(link_chain(forty, file, 40), kNewBytes), "");
+    EXPECT_EQ(write_file_atomically(link_chain(forty, file, 40), kNewBytes).detail, "");
     EXPECT_EQ(read_bytes(file), kNewBytes);
 
-    EXPECT_NE(write_file_atomically(link_chain(forty_one, file, 41), kOldBytes), "");
+    EXPECT_EQ(write_file_atomically(link_chain(forty_one, file, 41), kOldBytes).system_error,
+              ELOOP);
     EXPECT_EQ(read_bytes(file), kNewBytes);
 
     fs::create_symlink("b", folder / "a");
     fs::create_symlink("a", folder / "b");
-    EXPECT_NE(write_file_atomically(folder / "a", kOldBytes), "");
+    EXPECT_EQ(write_file_atomically(folder / "a", kOldBytes).system_error, ELOOP);
     EXPECT_FALSE(present(folder / "a.new"));
     EXPECT_FALSE(present(folder / "b.new"));
     EXPECT_TRUE(fs::is_symlink(folder / "a"));
@@ -370,13 +374,13 @@ TEST_F(AtomicFileCopy, AHardLinkedCopySurvivesTheNextSave) {
         write_bytes(file, kOldBytes);
         write_bytes(kept, kNewBytes);
         FaultyCalls faulty;
-        ASSERT_EQ(keep_file_copy(source, kept, faulty.calls()), "");
+        ASSERT_EQ(keep_file_copy(source, kept, faulty.calls()).detail, "");
         EXPECT_EQ(inode(kept), inode(file));
         EXPECT_FALSE(fs::is_symlink(kept));
         EXPECT_EQ(faulty.writes(), 0);
         EXPECT_TRUE(opened_one_like(faulty, kept.parent_path()));
 
-        ASSERT_EQ(write_file_atomically(source, kNewBytes), "");
+        ASSERT_EQ(write_file_atomically(source, kNewBytes).detail, "");
         EXPECT_EQ(read_bytes(kept), kOldBytes);
         EXPECT_FALSE(present(with_new(kept)));
     }
@@ -389,7 +393,7 @@ TEST_F(AtomicFileCopy, CopiesInChunksWhenTheFileCannotBeLinked) {
         SCOPED_TRACE(std::strerror(error));
         fs::remove_all(kept.parent_path());
         FaultyCalls faulty({.linkat_error = error});
-        ASSERT_EQ(keep_file_copy(file, kept, faulty.calls()), "");
+        ASSERT_EQ(keep_file_copy(file, kept, faulty.calls()).detail, "");
         EXPECT_EQ(read_bytes(kept), large);
         EXPECT_NE(inode(kept), inode(file));
         EXPECT_EQ(permissions(kept), 0600u);
@@ -403,12 +407,16 @@ TEST_F(AtomicFileCopy, RefusesASourceThatIsNoRegularFileWithoutOpeningIt) {
     const fs::path pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     fs::create_directories(folder / "subfolder");
-    for (const fs::path& source :
-         {pipe, folder / "subfolder", fs::path("/dev/null"), folder / "missing"}) {
+    // The refusal is the program's own, but for a source that is not there at all.
+    const std::vector<std::pair<fs::path, int>> cases = {
+        {pipe, 0}, {folder / "subfolder", 0}, {"/dev/null", 0}, {folder / "missing", ENOENT}};
+    for (const auto& [source, error] : cases) {
         SCOPED_TRACE(source.string());
         // Were the source opened, the open fails here instead of waiting for a writer forever.
         FaultyCalls faulty({.open_suffix = source.filename().string()});
-        EXPECT_NE(keep_file_copy(source, kept, faulty.calls()), "");
+        const FileProblem problem = keep_file_copy(source, kept, faulty.calls());
+        EXPECT_TRUE(problem);
+        EXPECT_EQ(problem.system_error, error) << problem.detail;
         EXPECT_FALSE(opened_one_like(faulty, source));
         EXPECT_FALSE(present(kept));
         EXPECT_FALSE(present(with_new(kept)));
@@ -433,7 +441,7 @@ TEST_F(AtomicFileCopy, AFailureKeepsTheEarlierCopy) {
         SCOPED_TRACE(name);
         write_bytes(kept, kOldBytes);
         FaultyCalls faulty(faults);
-        EXPECT_NE(keep_file_copy(file, kept, faulty.calls()), "");
+        EXPECT_EQ(keep_file_copy(file, kept, faulty.calls()).system_error, faults.error);
         EXPECT_EQ(read_bytes(kept), kOldBytes);
         EXPECT_FALSE(present(with_new(kept)));
         EXPECT_EQ(read_bytes(file), large);

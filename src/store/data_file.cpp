@@ -1,6 +1,7 @@
 #include "store/data_file.h"
 
 #include <array>
+#include <cerrno>
 #include <new>
 
 #include "store/atomic_file.h"
@@ -251,14 +252,14 @@ LoadResult load_data_file(Store& store, const std::filesystem::path& path) {
     }
 }
 
-SaveResult save_data_file(Store& store, const std::filesystem::path& path) {
+SaveResult save_data_file(Store& store, const std::filesystem::path& path, const FileCalls& calls) {
     upgrade_plain_password(store);
     try {
         const std::vector<uint8_t> bytes = encode_data_file(store, local_now());
-        std::string error = write_file_atomically(path, bytes);
-        return {error.empty(), std::move(error)};
+        FileProblem problem = write_file_atomically(path, bytes, calls);
+        return {!problem, std::move(problem.detail), problem.system_error};
     } catch (const std::bad_alloc&) {
-        return {false, "not enough memory to save " + path.string()};
+        return {false, "not enough memory to save " + path.string(), ENOMEM};
     }
 }
 

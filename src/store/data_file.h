@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/date.h"
+#include "store/atomic_file.h"
 #include "store/store.h"
 
 namespace pw {
@@ -24,9 +25,19 @@ struct LoadResult {
     std::string reason;  // why a file did not load, one line
 };
 
+// The step of a save that failed: each is told to the user in its own words.
+enum class SaveStep {
+    write,          // writing the data file
+    keep_unloaded,  // keeping aside the data file that did not load, before it is replaced
+    back_up,        // backing up the data file as loaded, before it is replaced
+    not_loaded,     // the data are not loaded yet: there is nothing to save
+};
+
 struct SaveResult {
     bool saved = false;
-    std::string error;  // why the save failed, one line
+    std::string error;     // why the save failed, one line in English for the log
+    int system_error = 0;  // the system's error number behind it; 0 when the refusal is our own
+    SaveStep step = SaveStep::write;
 };
 
 // The whole data set as file bytes: header, seven tables, memo texts.
@@ -41,6 +52,7 @@ LoadResult load_data_file(Store& store, const std::filesystem::path& path);
 
 // Writes the data set so that a crash or a full disk leaves either the old file or the new one.
 // A plain-text password from an old file is turned into a verifier first.
-SaveResult save_data_file(Store& store, const std::filesystem::path& path);
+SaveResult save_data_file(Store& store, const std::filesystem::path& path,
+                          const FileCalls& calls = system_file_calls());
 
 }  // namespace pw

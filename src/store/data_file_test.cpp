@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "accounts/accounts.h"
@@ -536,10 +537,12 @@ TEST(SaveDataFile, AFailedSaveSaysSoAndKeepsTheOldFile) {
     const SaveResult result = save_data_file(store, path);
     EXPECT_FALSE(result.saved);
     EXPECT_NE(result.error.find("PWELL.DAT.new"), std::string::npos) << result.error;
+    EXPECT_EQ(result.system_error, EISDIR);
     EXPECT_EQ(read_bytes(path), before);
 
     const SaveResult no_folder = save_data_file(store, folder / "PWELL.DAT" / "inside" / "x.dat");
     EXPECT_FALSE(no_folder.saved) << "a file stands where the folder should be";
+    EXPECT_EQ(no_folder.system_error, ENOTDIR) << no_folder.error;
 }
 
 TEST(LoadDataFile, MissingAndUnreadableFilesAreToldApart) {

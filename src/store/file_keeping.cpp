@@ -90,18 +90,16 @@ void remove_old_backups(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string keep_damaged_file(const DevicePaths& paths) {
-    return keep_file_copy(paths.data_file, paths.damaged_copy);
+FileProblem keep_damaged_file(const DevicePaths& paths, const FileCalls& calls) {
+    return keep_file_copy(paths.data_file, paths.damaged_copy, calls);
 }
 
-std::string back_up_data_file(const DevicePaths& paths, const Date& now) {
+FileProblem back_up_data_file(const DevicePaths& paths, const Date& now, const FileCalls& calls) {
     std::error_code error;
     if (!std::filesystem::exists(paths.data_file, error)) return {};
     const std::filesystem::path backup =
         free_backup_name(paths.backups, now, backups_in(paths.backups));
-    if (std::string problem = keep_file_copy(paths.data_file, backup); !problem.empty()) {
-        return problem;
-    }
+    if (FileProblem problem = keep_file_copy(paths.data_file, backup, calls)) return problem;
     remove_old_backups(paths.backups);
     return {};
 }

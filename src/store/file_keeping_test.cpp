@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 #include "testing/temp_folder.h"
@@ -31,17 +32,17 @@ class FileKeepingTest : public ::testing::Test {
 
 TEST_F(FileKeepingTest, ABackupIsTheFileAsItStandsNamedAfterTheMoment) {
     write_bytes(paths.data_file, std::string("version 1"));
-    ASSERT_EQ(back_up_data_file(paths, make_date_time(2026, 3, 4, 5, 6, 7)), "");
+    ASSERT_EQ(back_up_data_file(paths, make_date_time(2026, 3, 4, 5, 6, 7)).detail, "");
     EXPECT_EQ(read_bytes(paths.backups / "PWELL-20260304-050607.DAT"), read_bytes(paths.data_file));
 }
 
 TEST_F(FileKeepingTest, TwoBackupsInOneSecondAreBothKept) {
     const Date now = make_date_time(2026, 3, 4, 5, 6, 7);
     write_bytes(paths.data_file, std::string("version 1"));
-    ASSERT_EQ(back_up_data_file(paths, now), "");
+    ASSERT_EQ(back_up_data_file(paths, now).detail, "");
     std::filesystem::remove(paths.data_file);  // replaced, as a save replaces it
     write_bytes(paths.data_file, std::string("version 2"));
-    ASSERT_EQ(back_up_data_file(paths, now), "");
+    ASSERT_EQ(back_up_data_file(paths, now).detail, "");
     EXPECT_EQ(text_of(paths.backups / "PWELL-20260304-050607.DAT"), "version 1");
     EXPECT_EQ(text_of(paths.backups / "PWELL-20260304-050607-2.DAT"), "version 2");
 }
@@ -51,7 +52,7 @@ TEST_F(FileKeepingTest, ManyBackupsInOneSecondKeepTheNewest) {
     for (int version = 1; version <= 12; ++version) {
         std::filesystem::remove(paths.data_file);
         write_bytes(paths.data_file, "version " + std::to_string(version));
-        ASSERT_EQ(back_up_data_file(paths, now), "");
+        ASSERT_EQ(back_up_data_file(paths, now).detail, "");
     }
     std::set<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(paths.backups))
@@ -76,7 +77,7 @@ TEST_F(FileKeepingTest, OnlyTheNewestTenBackupsStayAndOtherFilesAreLeftAlone) {
         make_date_time(2026, 7, 1, 0, 0, 0),      make_date_time(2026, 8, 1, 0, 0, 0),
         make_date_time(2026, 9, 1, 0, 0, 0),      make_date_time(2025, 6, 1, 0, 0, 0),
     };
-    for (const Date& moment : moments) ASSERT_EQ(back_up_data_file(paths, moment), "");
+    for (const Date& moment : moments) ASSERT_EQ(back_up_data_file(paths, moment).detail, "");
     EXPECT_EQ(names_in(paths.backups),
               (std::set<std::string>{"notes.txt", "PWELL-old.DAT", "PWELL-20200101-000000-x.DAT",
                                      "PWELL-20260201-000000.DAT", "PWELL-20260301-000000.DAT",
@@ -87,14 +88,16 @@ TEST_F(FileKeepingTest, OnlyTheNewestTenBackupsStayAndOtherFilesAreLeftAlone) {
 }
 
 TEST_F(FileKeepingTest, NoDataFileMeansNoBackup) {
-    EXPECT_EQ(back_up_data_file(paths, make_date(2026, 1, 1)), "");
+    EXPECT_EQ(back_up_data_file(paths, make_date(2026, 1, 1)).detail, "");
     EXPECT_FALSE(std::filesystem::exists(paths.backups));
 }
 
 TEST_F(FileKeepingTest, ABackupThatCannotBeWrittenSaysWhy) {
     write_bytes(paths.data_file, std::string("data"));
     write_bytes(paths.backups, std::string("a file where the folder should be"));
-    EXPECT_NE(back_up_data_file(paths, make_date(2026, 1, 1)), "");
+    const FileProblem problem = back_up_data_file(paths, make_date(2026, 1, 1));
+    EXPECT_NE(problem.detail.find(paths.backups.string()), std::string::npos) << problem.detail;
+    EXPECT_EQ(problem.system_error, ENOTDIR);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<uint8_t> full_data_file(int cents) {
                                const std::vector<uint8_t>& second) {
     for (;;) {
         for (const std::vector<uint8_t>* bytes : {&first, &second}) {
-            if (!write_file_atomically(file, *bytes).empty()) _exit(1);
+            if (write_file_atomically(file, *bytes)) _exit(1);
         }
     }
 }
@@ -62,7 +62,7 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldFileOrTheNewOne) {
     const std::vector<uint8_t> new_bytes = full_data_file(25);
     ASSERT_NE(old_bytes, new_bytes);
     const auto first_save = steady_clock::now();
-    ASSERT_EQ(write_file_atomically(file, old_bytes), "");
+    ASSERT_EQ(write_file_atomically(file, old_bytes).detail, "");
     // The kills spread over about two saves however fast this machine saves, so that some land on
     // every step of a save, the rename included.
     const microseconds one_save = duration_cast<microseconds>(steady_clock::now() - first_save);
