@@ -1,6 +1,8 @@
 #include "household/categories.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace pw {
 
@@ -16,6 +18,49 @@ Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string
 
 Category* find_category(const CategoryList& categories, uint16_t key) {
     return categories.find(key);
+}
+
+bool category_has_children(const CategoryList& categories, const Category& category) {
+    if (category.sub_id != 0) return false;
+    for (auto it = categories.begin(); it != categories.end(); ++it) {
+        if (&*it != &category) continue;
+        const auto next = std::next(it);
+        return next != categories.end() && next->sub_id != 0;
+    }
+    return false;
+}
+
+bool category_in_use(const Journal& journal, const Category& category) {
+    return std::any_of(journal.begin(), journal.end(),
+                       [&](const Transaction& record) { return record.category == &category; });
+}
+
+bool category_name_taken(const CategoryList& categories, std::u16string_view name,
+                         const Category* excluded) {
+    return std::any_of(categories.begin(), categories.end(), [&](const Category& category) {
+        return &category != excluded && category.name == name;
+    });
+}
+
+void rename_category(Category& category, std::u16string name) {
+    category.name = std::move(name);
+}
+
+CategoryDeleteResult delete_category(CategoryList& categories, const Journal& journal,
+                                     uint16_t key) {
+    if (categories.size() == 0) return CategoryDeleteResult::in_use;
+    const Category& first = *categories.begin();
+    if (category_key(first) == key) {
+        if (category_has_children(categories, first)) return CategoryDeleteResult::has_children;
+        return category_in_use(journal, first) ? CategoryDeleteResult::in_use
+                                               : CategoryDeleteResult::first_category;
+    }
+    const Category* category = find_category(categories, key);
+    if (!category) return CategoryDeleteResult::in_use;
+    if (category_has_children(categories, *category)) return CategoryDeleteResult::has_children;
+    if (category_in_use(journal, *category)) return CategoryDeleteResult::in_use;
+    categories.remove(category);
+    return CategoryDeleteResult::done;
 }
 
 void create_default_categories(CategoryList& categories) {

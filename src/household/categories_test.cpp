@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
+
+#include "store/journal_operations.h"
 
 namespace pw {
 namespace {
@@ -76,6 +79,74 @@ TEST(AddCategory, RefusesNumbersPast65535) {
     EXPECT_EQ(add_category(categories, 0, u"one too many"), nullptr);
     EXPECT_EQ(categories.size(), 1u);
     EXPECT_EQ(categories.counter(), 65535u);
+}
+
+class CategoryOperations : public ::testing::Test {
+  protected:
+    void SetUp() override { create_default_categories(categories); }
+    Category& named(std::u16string_view name) {
+        for (Category& c : categories)
+            if (c.name == name) return c;
+        throw std::runtime_error("no such category");
+    }
+    void use(Category& category) {
+        journal_add_entry(journal, {.date = make_date(2003, 1, 1), .category = &category});
+    }
+
+    CategoryList categories;
+    Journal journal;
+};
+
+TEST_F(CategoryOperations, DeleteGivesItsFourResults) {
+    EXPECT_EQ(delete_category(categories, journal, 1), CategoryDeleteResult::first_category);
+    use(named(u"开户金额"));
+    EXPECT_EQ(delete_category(categories, journal, 1), CategoryDeleteResult::in_use);
+    EXPECT_EQ(delete_category(categories, journal, 13), CategoryDeleteResult::has_children);
+    EXPECT_EQ(delete_category(categories, journal, 99), CategoryDeleteResult::in_use)
+        << "no such key";
+    use(named(u"食物"));
+    EXPECT_EQ(delete_category(categories, journal, 14), CategoryDeleteResult::in_use);
+    EXPECT_EQ(categories.size(), 24u) << "a refused delete changes nothing";
+
+    for (uint16_t key : {15, 16, 17}) {
+        EXPECT_EQ(delete_category(categories, journal, key), CategoryDeleteResult::done);
+    }
+    EXPECT_EQ(delete_category(categories, journal, 13), CategoryDeleteResult::has_children)
+        << "食物 is still there";
+    journal.reset();
+    EXPECT_EQ(delete_category(categories, journal, 14), CategoryDeleteResult::done);
+    EXPECT_EQ(delete_category(categories, journal, 13), CategoryDeleteResult::done);
+    EXPECT_EQ(categories.size(), 19u);
+    EXPECT_EQ(find_category(categories, 13), nullptr);
+}
+
+TEST_F(CategoryOperations, AFirstCategoryWithChildrenAndAnEmptyList) {
+    CategoryList tree;
+    add_category(tree, 0, u"根");
+    add_category(tree, 1, u"枝");
+    EXPECT_EQ(delete_category(tree, journal, 1), CategoryDeleteResult::has_children);
+    CategoryList empty;
+    EXPECT_EQ(delete_category(empty, journal, 1), CategoryDeleteResult::in_use);
+}
+
+TEST_F(CategoryOperations, ChildrenAndUse) {
+    EXPECT_TRUE(category_has_children(categories, named(u"生活费")));
+    EXPECT_FALSE(category_has_children(categories, named(u"旅行")));
+    EXPECT_FALSE(category_has_children(categories, named(u"食物")));
+    EXPECT_FALSE(category_has_children(categories, named(u"其它收入"))) << "the last one";
+    EXPECT_FALSE(category_in_use(journal, named(u"工资")));
+    use(named(u"工资"));
+    EXPECT_TRUE(category_in_use(journal, named(u"工资")));
+}
+
+TEST_F(CategoryOperations, NamesAreTakenUnitByUnitOverBothLevels) {
+    EXPECT_TRUE(category_name_taken(categories, u"食物", nullptr));
+    EXPECT_FALSE(category_name_taken(categories, u"食物", &named(u"食物"))) << "its own name";
+    EXPECT_TRUE(category_name_taken(categories, u"资金互转", &named(u"工资")));
+    EXPECT_FALSE(category_name_taken(categories, u"食物 ", nullptr));
+    rename_category(named(u"食物"), u"伙食");
+    EXPECT_EQ(category_key(named(u"伙食")), 14);
+    EXPECT_EQ(named(u"伙食").top_id, 13);
 }
 
 }  // namespace

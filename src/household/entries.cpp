@@ -1,0 +1,77 @@
+#include "household/entries.h"
+
+#include "household/categories.h"
+#include "store/journal_operations.h"
+
+namespace pw {
+namespace {
+
+Category* transfer_category(const CategoryList& categories) {
+    for (const Category& category : categories) {
+        if (category.name == kTransferCategoryName) return const_cast<Category*>(&category);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EntryValues entry_values(const CategoryList& categories, const EntryInputs& inputs) {
+    EntryValues values{.date = inputs.date,
+                       .account = inputs.account,
+                       .kind = static_cast<uint16_t>(inputs.kind),
+                       .note = inputs.note};
+    switch (inputs.kind) {
+        case EntryKind::income:
+            values.category = inputs.category;
+            values.amount = inputs.amount;
+            break;
+        case EntryKind::expense:
+            values.category = inputs.category;
+            values.amount = -inputs.amount;
+            break;
+        case EntryKind::transfer:
+            values.other_account = inputs.target;
+            values.category = transfer_category(categories);
+            values.amount =
+                inputs.direction == TransferDirection::in ? inputs.amount : -inputs.amount;
+            values.other_amount = -values.amount;
+            break;
+    }
+    return values;
+}
+
+Transaction* create_entry(Store& store, const EntryInputs& inputs) {
+    return journal_add_entry(store.journal, entry_values(store.categories, inputs));
+}
+
+void change_entry(Store& store, Transaction& entry, const EntryInputs& inputs) {
+    journal_change_entry(store.journal, entry, entry_values(store.categories, inputs));
+}
+
+void delete_entry(Store& store, const Transaction& entry) {
+    journal_remove(store.journal, &entry);
+}
+
+double booked_amount(const Transaction& entry, const Account& account) {
+    return entry.other_account == &account ? entry.other_amount : entry.amount;
+}
+
+std::vector<Transaction*> entries_of_account(Journal& journal, const Account& account,
+                                             ListRange range, const Date& today) {
+    std::vector<Transaction*> entries;
+    for (Transaction& record : journal) {
+        if ((record.account == &account || record.other_account == &account) &&
+            in_list_range(record.date, range, today)) {
+            entries.push_back(&record);
+        }
+    }
+    return entries;
+}
+
+double entries_total(const std::vector<Transaction*>& entries, const Account& account) {
+    double total = 0.0;
+    for (const Transaction* entry : entries) total += booked_amount(*entry, account);
+    return total;
+}
+
+}  // namespace pw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/date.h"
+#include "store/journal_operations.h"
+#include "store/store.h"
+
+namespace pw {
+
+enum class EntryKind : uint16_t {
+    income = household_kind::income,
+    expense = household_kind::expense,
+    transfer = household_kind::transfer,
+};
+enum class TransferDirection { in, out };
+
+// What the entry dialog books: `amount` is the number typed, before the kind's sign rule.
+struct EntryInputs {
+    EntryKind kind = EntryKind::income;
+    Date date;
+    Account* account = nullptr;    // the account whose list is open
+    Account* target = nullptr;     // transfers only
+    Category* category = nullptr;  // income and expense only
+    double amount = 0.0;
+    TransferDirection direction = TransferDirection::in;  // transfers only
+    std::u16string note;
+};
+
+// The record's fields for these inputs: an expense stores −x, a transfer x coming in and −x going
+// out with the opposite on the target, under the transfer category.
+EntryValues entry_values(const CategoryList& categories, const EntryInputs& inputs);
+
+// None when the journal is full.
+Transaction* create_entry(Store& store, const EntryInputs& inputs);
+// Rewrites the entry in place, possibly as another kind; the open account becomes its `account`.
+void change_entry(Store& store, Transaction& entry, const EntryInputs& inputs);
+void delete_entry(Store& store, const Transaction& entry);
+
+// What the entry moves on this account: `other_amount` when the account is its other side.
+double booked_amount(const Transaction& entry, const Account& account);
+
+// The records naming the account on either side, dated within the range, in journal order.
+std::vector<Transaction*> entries_of_account(Journal& journal, const Account& account,
+                                             ListRange range, const Date& today);
+// The sum of what the entries move on the account: the list's footer total.
+double entries_total(const std::vector<Transaction*>& entries, const Account& account);
+
+}  // namespace pw

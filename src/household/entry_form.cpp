@@ -1,0 +1,52 @@
+#include "household/entry_form.h"
+
+#include <cmath>
+
+#include "common/number_reading.h"
+#include "common/number_text.h"
+
+namespace pw {
+namespace {
+
+// A record of no household kind (from a foreign file) opens as an income.
+EntryKind kind_of(const Transaction& entry) {
+    const bool household = entry.kind >= static_cast<uint16_t>(EntryKind::income) &&
+                           entry.kind <= static_cast<uint16_t>(EntryKind::transfer);
+    return household ? static_cast<EntryKind>(entry.kind) : EntryKind::income;
+}
+
+}  // namespace
+
+EntryForm entry_form_of(const Transaction* editing, const Account& account, const Date& today) {
+    if (!editing) return {.date = today};
+    EntryForm form{.kind = kind_of(*editing),
+                   .date = editing->date,
+                   .category = editing->category,
+                   .note = editing->note};
+    if (form.kind == EntryKind::transfer) {
+        const double booked = booked_amount(*editing, account);
+        form.target = editing->account == &account ? editing->other_account : editing->account;
+        form.direction = booked >= 0 ? TransferDirection::in : TransferDirection::out;
+        form.amount = money_text(std::fabs(booked));
+    } else {
+        form.amount = money_text(std::fabs(editing->amount));
+    }
+    return form;
+}
+
+CheckResult<EntryInputs, EntryField> check_entry_form(const EntryForm& form, Account& account) {
+    if (form.kind == EntryKind::transfer && !form.target) {
+        return Refusal<EntryField>{{u"请选择转帐帐户!", u"警告!", MessageIcon::warning},
+                                   EntryField::target_account};
+    }
+    return EntryInputs{.kind = form.kind,
+                       .date = form.date,
+                       .account = &account,
+                       .target = form.kind == EntryKind::transfer ? form.target : nullptr,
+                       .category = form.kind == EntryKind::transfer ? nullptr : form.category,
+                       .amount = read_number(form.amount),
+                       .direction = form.direction,
+                       .note = form.note};
+}
+
+}  // namespace pw
