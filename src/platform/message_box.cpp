@@ -48,7 +48,10 @@ QWidget* make_caption_bar(const QString& caption, QWidget* frame) {
 
 QLabel* make_icon(MessageIcon icon, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QApplication::style()->standardIcon(pixmap_of(icon)).pixmap(kIconSize));
+    // Drawn for the screen's pixel ratio, so that it is as sharp as the text when scaled.
+    label->setPixmap(QApplication::style()
+                         ->standardIcon(pixmap_of(icon))
+                         .pixmap(QSize(kIconSize, kIconSize), qApp->devicePixelRatio()));
     label->setFixedSize(kIconSize, kIconSize);
     return label;
 }

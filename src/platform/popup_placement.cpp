@@ -8,6 +8,19 @@
 namespace pw {
 namespace {
 
+bool is_popup_or_tip(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+// The window a popup belongs to: a popup opened from another popup (the month list of a
+// calendar) belongs where the first one does.
+const QWidget* owner_window(const QWidget* popup) {
+    const QWidget* owner = popup->parentWidget();
+    while (owner && is_popup_or_tip(owner->window())) owner = owner->window()->parentWidget();
+    return owner ? owner->window() : nullptr;
+}
+
 // Watches every window that shows: the popups and tooltips of the device window are moved inside
 // its screen.
 class PopupKeeper : public QObject {
@@ -29,11 +42,7 @@ class PopupKeeper : public QObject {
 
   private:
     void keep_inside(QWidget* popup) const {
-        const Qt::WindowType type = popup->windowType();
-        if ((type != Qt::Popup && type != Qt::ToolTip) || !popup->parentWidget() ||
-            popup->parentWidget()->window() != device_window_) {
-            return;
-        }
+        if (!is_popup_or_tip(popup) || owner_window(popup) != device_window_) return;
         const QRect screen(device_screen_->mapToGlobal(QPoint(0, 0)), device_screen_->size());
         QRect wanted = popup->geometry();
         // Narrowed to the screen, wrapped text needs more lines.

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "platform/device_dialog.h"
@@ -41,19 +42,34 @@ TEST(PopupPlacement, TheCalendarOfADatePickerStaysInsideTheDeviceScreen) {
                         {137, u"测试", 137, 100, {date_picker(1003, {80, 20, 56, 12})}});
     dialog.show();
     auto* picker = static_cast<QDateEdit*>(dialog.control(1003));
-    QRect opened;
-    QTimer::singleShot(0, [&] {
-        QWidget* calendar = picker->calendarWidget()->window();
-        opened = QRect(calendar->mapToGlobal(QPoint(0, 0)), calendar->size());
-        calendar->close();
-    });
+    const QRect screen(window.screen()->mapToGlobal(QPoint(0, 0)), window.screen()->size());
+    const auto inside = [&](const QWidget* popup) {
+        const QRect at(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+        return screen.contains(at)
+                   ? std::string()
+                   : std::to_string(at.x()) + "," + std::to_string(at.y()) + " " +
+                         std::to_string(at.width()) + "×" + std::to_string(at.height());
+    };
     QTest::mouseClick(picker, Qt::LeftButton, {},
                       QPoint(picker->width() - 4, picker->height() / 2));
-    QTest::qWait(50);
-    const QRect screen(window.screen()->mapToGlobal(QPoint(0, 0)), window.screen()->size());
-    ASSERT_FALSE(opened.isNull()) << "the calendar opened";
-    EXPECT_TRUE(screen.contains(opened))
-        << opened.x() << "," << opened.y() << " " << opened.width() << "×" << opened.height();
+    QWidget* calendar = picker->calendarWidget()->window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }, 1000)) << "it opened";
+    EXPECT_EQ(inside(calendar), "");
+
+    // The calendar's own list of months opens inside the screen too.
+    auto* months = picker->calendarWidget()->findChild<QToolButton*>(
+        QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(months, nullptr);
+    std::string month_list = "did not open";
+    QTimer::singleShot(0, [&] {
+        if (QWidget* list = QApplication::activePopupWidget(); list && list != calendar) {
+            month_list = inside(list);
+            list->close();
+        }
+    });
+    QTest::mouseClick(months, Qt::LeftButton);
+    EXPECT_EQ(month_list, "");
+    calendar->close();
 }
 
 TEST(PopupPlacement, ALongTooltipWrapsInsideTheDeviceScreen) {
