@@ -20,6 +20,10 @@ Category* find_category(const CategoryList& categories, uint16_t key) {
     return categories.find(key);
 }
 
+std::u16string shown_category_name(const Category& category) {
+    return (category.sub_id != 0 ? u"  " : u"") + category.name;
+}
+
 bool category_has_children(const CategoryList& categories, const Category& category) {
     if (category.sub_id != 0) return false;
     for (auto it = categories.begin(); it != categories.end(); ++it) {

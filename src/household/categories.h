@@ -22,6 +22,9 @@ Category* find_category(const CategoryList& categories, uint16_t key);
 // renamed nor deleted.
 inline constexpr std::u16string_view kTransferCategoryName = u"资金互转";
 
+// As the category screens show it: a second-level name indented by two spaces under its parent.
+std::u16string shown_category_name(const Category& category);
+
 // A first-level category directly followed by one of its second level.
 bool category_has_children(const CategoryList& categories, const Category& category);
 // Some record of the journal is filed under it.

@@ -37,6 +37,18 @@ TEST(DefaultCategories, FormTheDocumentedTree) {
     }
 }
 
+TEST(ShownCategoryName, IndentsTheSecondLevelOnly) {
+    const struct {
+        Category category;
+        std::u16string shown;
+    } cases[] = {
+        {{.sub_id = 0, .top_id = 13, .name = u"生活费"}, u"生活费"},
+        {{.sub_id = 14, .top_id = 13, .name = u"食物"}, u"  食物"},
+        {{.sub_id = 25, .top_id = 13, .name = u" 房"}, u"   房"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shown_category_name(c.category), c.shown);
+}
+
 TEST(AddCategory, ASecondLevelCategoryJoinsTheEndOfItsGroup) {
     CategoryList categories;
     create_default_categories(categories);

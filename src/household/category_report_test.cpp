@@ -106,7 +106,8 @@ TEST(HouseholdSorting, MoneyIsCutToWholeNumbersAsTheHandheldDid) {
         double a, b;
         int expected;
     };
-    const Case cases[] = {{2.9, 1.2, 0}, {1.2, 2.9, -1}, {5, 3, 1}, {-1.5, -0.2, 0}, {-2.5, -0.2, -1}, {3, 3, 0}};
+    const Case cases[] = {{2.9, 1.2, 0},   {1.2, 2.9, -1},   {5, 3, 1},
+                          {-1.5, -0.2, 0}, {-2.5, -0.2, -1}, {3, 3, 0}};
     for (const Case& c : cases) {
         const Transaction a{.amount = c.a};
         const Transaction b{.amount = c.b};

@@ -136,7 +136,7 @@ TEST_F(EntriesTest, ATransferOpenedFromTheOtherSideKeepsBothBalances) {
     EXPECT_EQ(form.amount, u"50.00");
     EXPECT_EQ(form.direction, TransferDirection::in);
     EXPECT_EQ(form.target, a);
-    const auto inputs = std::get<EntryInputs>(check_entry_form(form, *b));
+    const auto inputs = std::get<EntryInputs>(check_entry_form(store.journal, form, *b, false));
     change_entry(store, *entry, inputs);
     EXPECT_EQ(entry->account, b);
     EXPECT_EQ(entry->amount, 50);
@@ -150,7 +150,8 @@ TEST_F(EntriesTest, TheFormShowsTheAmountWithoutItsSign) {
     Transaction* negative_income = create_entry(store, income(-5));
     const EntryForm form = entry_form_of(negative_income, *a, make_date(2003, 3, 1));
     EXPECT_EQ(form.amount, u"5.00");
-    change_entry(store, *negative_income, std::get<EntryInputs>(check_entry_form(form, *a)));
+    change_entry(store, *negative_income,
+                 std::get<EntryInputs>(check_entry_form(store.journal, form, *a, false)));
     EXPECT_EQ(negative_income->amount, 5) << "confirmed unchanged, it becomes +5";
 }
 
@@ -164,7 +165,7 @@ TEST_F(EntriesTest, TheFormReadsTheAmountAsTyped) {
         {u"1e400", 0}, {u"-7", -7}};
     for (const Case& c : cases) {
         EntryForm form{.kind = EntryKind::income, .category = wages, .amount = c.typed};
-        const auto inputs = std::get<EntryInputs>(check_entry_form(form, *a));
+        const auto inputs = std::get<EntryInputs>(check_entry_form(store.journal, form, *a, false));
         EXPECT_EQ(inputs.amount, c.amount) << to_utf8(c.typed);
         EXPECT_TRUE(std::isfinite(inputs.amount));
     }
@@ -172,7 +173,7 @@ TEST_F(EntriesTest, TheFormReadsTheAmountAsTyped) {
 
 TEST_F(EntriesTest, ATransferWithoutATargetIsRefused) {
     const EntryForm form{.kind = EntryKind::transfer, .amount = u"5"};
-    const auto checked = check_entry_form(form, *a);
+    const auto checked = check_entry_form(store.journal, form, *a, false);
     const auto* refused = std::get_if<Refusal<EntryField>>(&checked);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->message, (UserMessage{u"请选择转帐帐户!", u"警告!", MessageIcon::warning}));

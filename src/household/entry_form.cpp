@@ -34,7 +34,13 @@ EntryForm entry_form_of(const Transaction* editing, const Account& account, cons
     return form;
 }
 
-CheckResult<EntryInputs, EntryField> check_entry_form(const EntryForm& form, Account& account) {
+CheckResult<EntryInputs, EntryField> check_entry_form(const Journal& journal, const EntryForm& form,
+                                                      Account& account, bool adding) {
+    if (adding && journal.full()) {
+        return Refusal<EntryField>{
+            {u"收支记录已满(65535条)，不能再增加记录！", u"警告", MessageIcon::warning},
+            EntryField::amount};
+    }
     if (form.kind == EntryKind::transfer && !form.target) {
         return Refusal<EntryField>{{u"请选择转帐帐户!", u"警告!", MessageIcon::warning},
                                    EntryField::target_account};

@@ -8,7 +8,7 @@
 namespace pw {
 
 // The fields of the entry dialog that a refusal can send the focus back to.
-enum class EntryField { target_account };
+enum class EntryField { target_account, amount };
 
 // What the entry dialog shows and holds when "确定" is pressed.
 struct EntryForm {
@@ -28,7 +28,9 @@ struct EntryForm {
 // as the target).
 EntryForm entry_form_of(const Transaction* editing, const Account& account, const Date& today);
 
-// The inputs to book on `account`, or the refusal of a transfer without a target account.
-CheckResult<EntryInputs, EntryField> check_entry_form(const EntryForm& form, Account& account);
+// The inputs to book on `account`, or the first refusal: a new entry the journal has no room for,
+// a transfer without a target account.
+CheckResult<EntryInputs, EntryField> check_entry_form(const Journal& journal, const EntryForm& form,
+                                                      Account& account, bool adding);
 
 }  // namespace pw

@@ -153,6 +153,9 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
 
 void DeviceDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Keys go to the dialog even when it has no field to type into (the about box), so that
+    // Enter reaches it and not the screen beneath.
+    if (!focusWidget()) setFocus();
     // The panel stays above whatever opens while it is on.
     if (InputPanel* panel = InputPanel::instance(); panel && panel->is_on()) panel->raise();
 }
@@ -223,6 +226,10 @@ void DeviceDialog::focus_moved_to(int id) {
 
 QString DeviceDialog::caption() const {
     return caption_label_->text();
+}
+
+void DeviceDialog::set_caption(const QString& caption) {
+    caption_label_->setText(caption);
 }
 
 QWidget* DeviceDialog::control(int id) const {
@@ -343,6 +350,10 @@ Date DeviceDialog::date(int id) const {
     if (!picker) return {};
     const QDate chosen = picker->date();
     return make_date(chosen.year(), chosen.month(), chosen.day());
+}
+
+void DeviceDialog::set_text_limit(int id, int max_length) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setMaxLength(max_length);
 }
 
 void DeviceDialog::install_numeric_filter(int id) {

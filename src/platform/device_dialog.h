@@ -28,6 +28,8 @@ class DeviceDialog : public QWidget {
 
     int number() const { return number_; }
     QString caption() const;
+    // A dialog that serves several purposes names the one it opened for.
+    void set_caption(const QString& caption);
 
     QString text(int id) const;
     void set_text(int id, const QString& text);
@@ -57,6 +59,8 @@ class DeviceDialog : public QWidget {
     void set_range(int id, int minimum, int maximum);
     void set_value(int id, int value);
     int value(int id) const;
+    // The most characters an edit takes from now on.
+    void set_text_limit(int id, int max_length);
     // Installs the numeric key filter on an edit (money and rate fields).
     void install_numeric_filter(int id);
 

@@ -172,5 +172,20 @@ TEST_F(DeviceDialogTest, TheNavigationOkConfirmsAndTheDialogEndsOnce) {
     EXPECT_EQ(confirmations, 1);
 }
 
+// A dialog of labels only (the about box) takes the keys itself: Enter ends it as "ok" does.
+TEST_F(DeviceDialogTest, EnterReachesADialogWithNothingToTypeInto) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    DeviceDialog dialog(window.screen(),
+                        {103, u"关于", 137, 100, {label(kNoId, u"说明", {10, 10, 60, 12})}});
+    ui_seam::script_dialog(103, [](DeviceDialog& d) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && (focused == &d || d.isAncestorOf(focused)));
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui_seam::run_dialog(dialog), kIdOk);
+}
+
 }  // namespace
 }  // namespace pw

@@ -80,6 +80,12 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+void ListModel::set_header(int column, const QString& header) {
+    if (column < 0 || column >= columnCount()) return;
+    columns_[static_cast<size_t>(column)].header = header;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 ||
         section >= static_cast<int>(columns_.size()))

@@ -41,6 +41,8 @@ class ListModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     const std::vector<ListColumn>& columns() const { return columns_; }
+    // A header that names what its column shows now.
+    void set_header(int column, const QString& header);
 
   private:
     std::vector<ListColumn> columns_;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "resources/account_dialogs.h"
+#include "resources/category_dialogs.h"
 #include "resources/shell_dialogs.h"
 
 namespace pw {
@@ -19,7 +20,8 @@ std::vector<DialogEntry> every_dialog() {
     return {{about_box::dialog_template(), about_box::kIds},
             {password_prompt::dialog_template(), password_prompt::kIds},
             {set_password_dialog::dialog_template(), set_password_dialog::kIds},
-            {account_dialog::dialog_template(), account_dialog::kIds}};
+            {account_dialog::dialog_template(), account_dialog::kIds},
+            {category_dialog::dialog_template(), category_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

@@ -18,6 +18,17 @@ inline constexpr int kSecuritiesBack = 40097;
 inline constexpr int kSwitchToHousehold = 40157;
 inline constexpr int kSwitchToSecurities = 40163;
 
+// Household book: the category list, the category reports from the account list (all accounts)
+// and from the records list (the current account), and the way back from a report.
+inline constexpr int kCategoryList = 40017;
+inline constexpr int kReportAllAccounts = 40184;
+inline constexpr int kIncomeReportAllAccounts = 40188;
+inline constexpr int kExpenseReportAllAccounts = 40194;
+inline constexpr int kReportCurrentAccount = 40019;
+inline constexpr int kIncomeReportCurrentAccount = 40192;
+inline constexpr int kExpenseReportCurrentAccount = 40193;
+inline constexpr int kReportBack = 40180;
+
 // Menu commands of the shell.
 inline constexpr int kAbout = 40003;
 inline constexpr int kBackToMainScreen = 40156;

@@ -18,7 +18,8 @@ ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandle
     QWidget* client = host_.client();
     auto* model =
         new ListModel(client, description_.columns, description_.text_of, description_.icon_of);
-    view_ = new ListView(client, description_.id, model, true, description_.hold_enabled);
+    view_ = new ListView(client, description_.id, model, description_.one_click_activation,
+                         description_.hold_enabled);
     model->setParent(view_);
     fit_above_input_panel(input_panel_on());
     if (InputPanel* panel = InputPanel::instance()) {
@@ -68,6 +69,8 @@ void ScreenList::sort_by(int column) {
     ShellState& state = host_.state();
     if (description_.flips_direction && description_.flips_direction(column))
         state.sort_flipped = !state.sort_flipped;
+    if (description_.header_clicked) description_.header_clicked(column);
+    if (!description_.compare) return;
     const bool flipped = state.sort_flipped;
     view_->list_model()->sort_rows([this, column, flipped](const void* a, const void* b) {
         return description_.compare(a, b, column, flipped) < 0;

@@ -17,10 +17,15 @@ struct ListDescription {
     std::vector<ListColumn> columns;
     ListModel::TextOf text_of;
     ListModel::IconOf icon_of;
+    bool one_click_activation = true;
     bool hold_enabled = true;
     // A header click on a column for which this is true flips the sort-direction flag first.
     std::function<bool(int column)> flips_direction;
-    // Negative when record `a` goes before `b` in a sort by `column` under the direction flag.
+    // What else a header click does before the rows are sorted (a column that changes what it
+    // shows).
+    std::function<void(int column)> header_clicked;
+    // Negative when record `a` goes before `b` in a sort by `column` under the direction flag;
+    // a list without one keeps its order.
     std::function<int(const void* a, const void* b, int column, bool flipped)> compare;
     // The caption of its messages, and what edit and delete say when no record is chosen.
     std::u16string caption;

@@ -4,6 +4,9 @@
 #include <QTextBrowser>
 
 #include "accounts/account_list_screen.h"
+#include "household/category_list_screen.h"
+#include "household/category_report_screen.h"
+#include "household/household_records_screen.h"
 #include "platform/deferred_delete.h"
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"
@@ -102,6 +105,19 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kRangeThisMonth,
          [this] { choose_range(command::kRangeThisMonth, ListRange::this_month); }},
         {command::kRangeAll, [this] { choose_range(command::kRangeAll, ListRange::all); }},
+        {command::kCategoryList, [this] { open_category_list(); }},
+        {command::kReportAllAccounts, [this] { open_category_report(ReportMode::all_accounts); }},
+        {command::kIncomeReportAllAccounts,
+         [this] { open_category_report(ReportMode::income_all_accounts); }},
+        {command::kExpenseReportAllAccounts,
+         [this] { open_category_report(ReportMode::expense_all_accounts); }},
+        {command::kReportCurrentAccount,
+         [this] { open_category_report(ReportMode::current_account); }},
+        {command::kIncomeReportCurrentAccount,
+         [this] { open_category_report(ReportMode::income_current_account); }},
+        {command::kExpenseReportCurrentAccount,
+         [this] { open_category_report(ReportMode::expense_current_account); }},
+        {command::kReportBack, [this] { back_from_report(); }},
     };
 }
 
@@ -115,7 +131,34 @@ QWidget* Shell::client() {
 }
 
 void Shell::open_account_records(Account* account) {
-    emit account_records_requested(account);
+    if (state_.active_book != ActiveBook::household) {
+        emit account_records_requested(account);
+        return;
+    }
+    store_.current_account = account;
+    set_menu_bar(kHouseholdRecordsMenuBar);
+    HouseholdRecordsScreen::open(*this, store_);
+}
+
+void Shell::open_category_list() {
+    set_menu_bar(kCategoryListMenuBar);
+    CategoryListScreen::open(*this, store_);
+}
+
+void Shell::open_category_report(ReportMode mode) {
+    // A report of the current account needs one: the records list it came from has it.
+    if (counts_current_account_only(mode) && !store_.current_account) return;
+    set_menu_bar(kCategoryReportMenuBar);
+    CategoryReportScreen::open(*this, store_, mode);
+}
+
+// Back where the report was opened: the account list, or the records list of its account.
+void Shell::back_from_report() {
+    if (counts_current_account_only(static_cast<ReportMode>(state_.report_mode))) {
+        open_account_records(store_.current_account);
+    } else {
+        show_account_list();
+    }
 }
 
 void Shell::add_to_screen(QWidget* widget) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "household/category_report.h"
 #include "platform/device_window.h"
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
@@ -24,6 +25,9 @@ class Shell : public QObject, public ScreenHost {
 
   public:
     static constexpr int kMainScreenMenuBar = 126;
+    static constexpr int kHouseholdRecordsMenuBar = 156;
+    static constexpr int kCategoryListMenuBar = 157;
+    static constexpr int kCategoryReportMenuBar = 171;
 
     Shell(Store& store, ProductTexts texts);
 
@@ -57,7 +61,7 @@ class Shell : public QObject, public ScreenHost {
   signals:
     // The program ends with this code (the exit button saved first).
     void quit_requested(int code);
-    // A tap on an account: its records (household book) or its securities screen.
+    // A tap on an account of the securities book: its securities screen.
     void account_records_requested(Account* account);
 
   private:
@@ -68,6 +72,9 @@ class Shell : public QObject, public ScreenHost {
     void back_to_main_screen();
     void open_book(ActiveBook book);
     void show_account_list();
+    void open_category_list();
+    void open_category_report(ReportMode mode);
+    void back_from_report();
     void open_about();
     void open_help();
     void paint_summary(QPainter& painter);

@@ -44,6 +44,9 @@ struct ShellState {
     int report_mode = 1;
     bool sort_flipped = false;  // the sort-direction flag
     bool item_held = false;     // a held item showed its popup; ignore the activation that follows
+    // The household records list shows notes instead of category names in its middle column,
+    // from the header click that chose them to the end of the run.
+    bool notes_in_middle_column = false;
     Transaction* current_record = nullptr;
     Category* current_category = nullptr;
     Memo* current_memo = nullptr;

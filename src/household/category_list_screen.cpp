@@ -1,0 +1,141 @@
+#include "household/category_list_screen.h"
+
+#include "household/categories.h"
+#include "household/category_dialog.h"
+#include "platform/qt_text.h"
+#include "platform/ui_seam.h"
+
+namespace pw {
+namespace {
+
+constexpr std::u16string_view kCaption = u"收支分类";
+
+ListDescription category_list() {
+    return {.id = CategoryListScreen::kListId,
+            .geometry = {0, 0, 240, 270},
+            .columns = {{QStringLiteral("分类名称"), 220, Qt::AlignLeft}},
+            .text_of =
+                [](const void* record, int) {
+                    return to_qstring(shown_category_name(*static_cast<const Category*>(record)));
+                },
+            .caption = std::u16string(kCaption),
+            .nothing_to_edit = u"请选择要修改的收支分类!",
+            .nothing_to_delete = u"请选择要删除的收支分类!",
+            .delete_question = u"将删除此收支分类,确实要删除吗!"};
+}
+
+// Every transfer is filed under it, so it keeps its name and stays.
+bool is_transfer_category(const Category* category) {
+    return category && category->name == kTransferCategoryName;
+}
+
+void warn(QWidget* owner, std::u16string text) {
+    ui_seam::show_message(owner, {std::move(text), std::u16string(kCaption), MessageIcon::warning});
+}
+
+// Nothing for a done delete.
+std::u16string delete_refusal(CategoryDeleteResult result) {
+    switch (result) {
+        case CategoryDeleteResult::in_use:
+            return u"此收支分类已经被使用,不能删除!";
+        case CategoryDeleteResult::has_children:
+            return u"请先删除此收支分类的二级分类!";
+        case CategoryDeleteResult::first_category:
+            return u"不能删除所有收支分类!";
+        case CategoryDeleteResult::done:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+CategoryListScreen* CategoryListScreen::open(ScreenHost& host, Store& store) {
+    ShellState& state = host.state();
+    state.current_category = nullptr;
+    state.screen_kind = ScreenKind::category_list;
+    host.clear_screen();
+    auto* screen = new CategoryListScreen(host, store);
+    screen->fill();
+    return screen;
+}
+
+CategoryListScreen::CategoryListScreen(ScreenHost& host, Store& store)
+    : host_(host),
+      store_(store),
+      list_(host, category_list(),
+            {.chosen =
+                 [this](void* record) {
+                     host_.state().current_category = static_cast<Category*>(record);
+                 },
+             .opened = [this](void* record) { rename(static_cast<Category*>(record)); }}) {
+    // The screen lives as long as its list.
+    setParent(list_.view());
+    host_.set_screen_commands(ScreenKind::category_list,
+                              {.new_item = [this] { new_category(); },
+                               .edit_item = [this] { edit_category(); },
+                               .delete_item = [this] { delete_category_with_confirmation(); }});
+}
+
+void CategoryListScreen::fill() {
+    std::vector<const void*> rows;
+    rows.reserve(store_.categories.size());
+    for (const Category& category : store_.categories) rows.push_back(&category);
+    list_.set_rows(std::move(rows));
+    host_.repaint();
+}
+
+void CategoryListScreen::new_category() {
+    ShellState& state = host_.state();
+    Category* parent = state.current_category;
+    state.current_category = nullptr;
+    if (run_category_dialog(host_.dialog_parent(), store_.categories, nullptr, parent))
+        host_.save_changes();
+    fill();
+}
+
+void CategoryListScreen::edit_category() {
+    Category* category = host_.state().current_category;
+    if (is_transfer_category(category)) {
+        warn(host_.dialog_parent(), u"不能修改的基本收支分类!");
+    } else if (list_.can_edit(category) &&
+               run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr)) {
+        host_.save_changes();
+    }
+    after_change();
+}
+
+void CategoryListScreen::delete_category_with_confirmation() {
+    Category* category = host_.state().current_category;
+    if (is_transfer_category(category)) {
+        warn(host_.dialog_parent(), u"不能删除的基本收支分类!");
+    } else if (list_.confirm_delete(category)) {
+        const CategoryDeleteResult result =
+            delete_category(store_.categories, store_.journal, category_key(*category));
+        if (result == CategoryDeleteResult::done) {
+            host_.save_changes();
+        } else {
+            ui_seam::show_message(host_.dialog_parent(),
+                                  {delete_refusal(result), u"错误!", MessageIcon::error});
+        }
+    }
+    after_change();
+}
+
+// One tap on a row; the category stays current.
+void CategoryListScreen::rename(Category* category) {
+    if (is_transfer_category(category)) {
+        warn(host_.dialog_parent(), u"不能修改的基本收支分类!");
+        return;
+    }
+    if (run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr))
+        host_.save_changes();
+    fill();
+}
+
+void CategoryListScreen::after_change() {
+    host_.state().current_category = nullptr;
+    fill();
+}
+
+}  // namespace pw

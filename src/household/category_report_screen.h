@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include "household/category_report.h"
+#include "shell/screen_list.h"
+#include "store/store.h"
+
+namespace pw {
+
+// Screen 3: the household entries summed per category for a report mode and the list range, with
+// the income, expense and overall totals painted under the list.
+class CategoryReportScreen : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kListId = 0x8808;
+
+    // Builds the screen in place of the current one, over all records and unsorted.
+    static CategoryReportScreen* open(ScreenHost& host, Store& store, ReportMode mode);
+
+    ListView* list() const { return list_.view(); }
+    // Counts the entries of the list range again, recomputes the totals and repaints them.
+    void fill();
+
+  private:
+    CategoryReportScreen(ScreenHost& host, Store& store, ReportMode mode);
+
+    ScreenHost& host_;
+    Store& store_;
+    ReportMode mode_;
+    // The rows of the list point into it.
+    CategoryReport report_;
+    ScreenList list_;
+};
+
+}  // namespace pw

@@ -1,0 +1,139 @@
+#include "household/entry_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "accounts/account_kinds.h"
+#include "household/entry_form.h"
+#include "platform/device_dialog.h"
+#include "platform/dialog_confirm.h"
+#include "platform/qt_text.h"
+#include "platform/ui_seam.h"
+#include "resources/entry_dialogs.h"
+
+namespace pw {
+namespace {
+
+using namespace entry_dialog;
+
+// What the two lists offer, in the order of their items.
+struct Choices {
+    std::vector<Category*> categories;
+    std::vector<Account*> targets;
+};
+
+Choices fill_lists(DeviceDialog& dialog, Store& store, const Account& account) {
+    Choices choices;
+    for (Category& category : store.categories) {
+        if (category.reserved != 0) continue;
+        const std::u16string indent = category.sub_id != 0 ? u" " : u"";
+        dialog.add_item(kCategory, to_qstring(indent + category.name),
+                        static_cast<int64_t>(choices.categories.size()));
+        choices.categories.push_back(&category);
+    }
+    for (Account& other : store.accounts) {
+        if (&other == &account || !kind_in_book(other.kind, ActiveBook::household)) continue;
+        dialog.add_item(kTargetAccount, to_qstring(other.name),
+                        static_cast<int64_t>(choices.targets.size()));
+        choices.targets.push_back(&other);
+    }
+    return choices;
+}
+
+template <typename T>
+int index_of(const std::vector<T*>& items, const T* item) {
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
+}
+
+template <typename T>
+T* chosen(const std::vector<T*>& items, int64_t value) {
+    return value >= 0 && value < static_cast<int64_t>(items.size())
+               ? items[static_cast<size_t>(value)]
+               : nullptr;
+}
+
+// The income and expense tabs file under a category; the transfer tab names the other account and
+// the direction instead.
+void show_tab(DeviceDialog& dialog, EntryKind kind) {
+    const bool transfer = kind == EntryKind::transfer;
+    dialog.set_text(kAccountLabel,
+                    transfer ? QStringLiteral("目标帐户:") : QStringLiteral("帐户：当前账户"));
+    dialog.set_text(kCategoryLabel,
+                    transfer ? QStringLiteral("转帐方向:") : QStringLiteral("收支分类:"));
+    dialog.show_control(kTargetAccount, transfer);
+    dialog.show_control(kDirectionIn, transfer);
+    dialog.show_control(kDirectionOut, transfer);
+    dialog.show_control(kCategory, !transfer);
+}
+
+void show_form(DeviceDialog& dialog, const EntryForm& form, const Choices& choices) {
+    dialog.select(kKindTabs, static_cast<int>(form.kind) - 1);
+    dialog.select(kCategory, index_of(choices.categories, form.category));
+    dialog.select(kTargetAccount, index_of(choices.targets, form.target));
+    dialog.set_date(kDate, form.date);
+    // What a record holds is shown whole, even when longer than the field takes from the keys:
+    // cut, it would be stored back cut.
+    dialog.set_text_limit(kAmount, std::max<int>(kAmountLength, form.amount.size()));
+    dialog.set_text(kAmount, to_qstring(form.amount));
+    dialog.set_text_limit(kNote, std::max<int>(kNoteLength, form.note.size()));
+    dialog.set_text(kNote, to_qstring(form.note));
+    dialog.check(kDirectionIn, form.direction == TransferDirection::in);
+    dialog.check(kDirectionOut, form.direction == TransferDirection::out);
+    show_tab(dialog, form.kind);
+}
+
+// The picker gives the day; the time of day stays the one the entry was shown with.
+Date chosen_date(const DeviceDialog& dialog, const Date& shown) {
+    const Date day = dialog.date(kDate);
+    return make_date_time(day.year, day.month, day.day, shown.hour, shown.minute, shown.second);
+}
+
+EntryForm form_of(const DeviceDialog& dialog, const Choices& choices, const Date& shown) {
+    return {.kind = static_cast<EntryKind>(dialog.selected(kKindTabs) + 1),
+            .date = chosen_date(dialog, shown),
+            .category = chosen(choices.categories, dialog.selected_value(kCategory)),
+            .target = chosen(choices.targets, dialog.selected_value(kTargetAccount)),
+            .amount = to_u16(dialog.text(kAmount)),
+            .direction =
+                dialog.is_checked(kDirectionOut) ? TransferDirection::out : TransferDirection::in,
+            .note = to_u16(dialog.text(kNote))};
+}
+
+int control_of(EntryField field) {
+    return field == EntryField::target_account ? kTargetAccount : kAmount;
+}
+
+}  // namespace
+
+bool run_entry_dialog(QWidget* screen, Store& store, Account& account, Transaction* editing) {
+    DeviceDialog dialog(screen, dialog_template());
+    dialog.set_items(kKindTabs,
+                     {QStringLiteral("收入"), QStringLiteral("支出"), QStringLiteral("转帐")});
+    const Choices choices = fill_lists(dialog, store, account);
+    const EntryForm shown = entry_form_of(editing, account, local_now());
+    show_form(dialog, shown, choices);
+    dialog.on_tab_changed(kKindTabs,
+                          [&](int now) { show_tab(dialog, static_cast<EntryKind>(now + 1)); });
+    dialog.focus(kAmount);
+    bool saved = false;
+    on_confirm<EntryInputs, EntryField>(
+        dialog,
+        [&] {
+            return check_entry_form(store.journal, form_of(dialog, choices, shown.date), account,
+                                    editing == nullptr);
+        },
+        control_of,
+        [&](const EntryInputs& inputs) {
+            if (editing) {
+                change_entry(store, *editing, inputs);
+                saved = true;
+            } else {
+                saved = create_entry(store, inputs) != nullptr;
+            }
+        });
+    ui_seam::run_dialog(dialog);
+    return saved;
+}
+
+}  // namespace pw

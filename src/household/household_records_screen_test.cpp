@@ -1,0 +1,357 @@
+#include "household/household_records_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include "accounts/account_picker_widget.h"
+#include "accounts/accounts.h"
+#include "household/categories.h"
+#include "household/entries.h"
+#include "platform/device_dialog.h"
+#include "platform/menu_bar.h"
+#include "platform/ui_seam.h"
+#include "resources/entry_dialogs.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+#include "shell/summary_lines.h"
+#include "store/data_file.h"
+#include "testing/temp_folder.h"
+#include "testing/ui_actions.h"
+
+namespace pw {
+namespace {
+
+using namespace entry_dialog;
+
+class HouseholdRecordsScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ui_seam::start_scripting();
+        create_default_categories(store.categories);
+        a = add_account(store.accounts, {.name = u"现金1", .kind = 1});
+        b = add_account(store.accounts, {.name = u"工资卡", .kind = 2});
+        shell.attach_saver(saver);
+        shell.window().show();
+        shell.show_main_screen();
+    }
+    void TearDown() override { ui_seam::stop_scripting(); }
+
+    Transaction* book(EntryKind kind, double amount, Date date, std::u16string note = u"",
+                      uint16_t category = 3) {
+        return create_entry(store, {.kind = kind,
+                                    .date = date,
+                                    .account = a,
+                                    .target = kind == EntryKind::transfer ? b : nullptr,
+                                    .category = find_category(store.categories, category),
+                                    .amount = amount,
+                                    .direction = TransferDirection::out,
+                                    .note = std::move(note)});
+    }
+    // The user's way in: the household book, then a tap on the account.
+    void open_records_of(Account* account) {
+        shell.dispatch(command::kOpenHousehold);
+        auto* accounts =
+            shell.window().client()->findChild<ListView*>(QStringLiteral("list0x8805"));
+        int row = 0;
+        while (accounts->list_model()->record(row) != account) ++row;
+        accounts->tap_row(row);
+    }
+    ListView* list() {
+        testing::finish_deferred_deletes();
+        return shell.window().client()->findChild<ListView*>(QStringLiteral("list0x8806"));
+    }
+    QString cell(int row, int column) {
+        return list()->list_model()->index(row, column).data().toString();
+    }
+    QString header(int column) {
+        return list()->list_model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    std::vector<QString> column(int c) {
+        std::vector<QString> texts;
+        for (int row = 0; row < list()->list_model()->rowCount(); ++row)
+            texts.push_back(cell(row, c));
+        return texts;
+    }
+    std::u16string footer() { return summary_lines(shell.state(), u"")[0].text; }
+    bool saved_to_disk() { return !saver.has_unsaved_changes(); }
+
+    testing::TempFolder root;
+    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
+    Store store;
+    Shell shell{store, ProductTexts{}};
+    Account* a = nullptr;
+    Account* b = nullptr;
+};
+
+using Texts = std::vector<QString>;
+
+TEST_F(HouseholdRecordsScreenTest, ShowsTheAccountsEntriesAndTheirTotal) {
+    book(EntryKind::income, 100, make_date(2003, 1, 2), u"一月");
+    book(EntryKind::expense, 250.5, make_date(2003, 11, 20), u"", 14);
+    book(EntryKind::transfer, 50, make_date(2003, 12, 1));
+    open_records_of(a);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(shell.window().menu_bar()->number(), 156);
+    EXPECT_EQ(
+        (Texts{header(0), header(1), header(2)}),
+        (Texts{QStringLiteral("日 期"), QStringLiteral("收 支 分 类"), QStringLiteral("金 额")}));
+    EXPECT_EQ(column(0), (Texts{QStringLiteral("2003-1-2"), QStringLiteral("2003-11-20"),
+                                QStringLiteral("2003-12-1")}));
+    EXPECT_EQ(column(1),
+              (Texts{QStringLiteral("工资"), QStringLiteral("食物"), QStringLiteral("资金互转")}));
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("100.00"), QStringLiteral("-250.50"),
+                                QStringLiteral("-50.00")}));
+    const SummaryLine total = summary_lines(shell.state(), u"")[0];
+    EXPECT_EQ(total.text, u"收支合计:-200.50");
+    EXPECT_EQ(total.colour, LineColour::red);
+    EXPECT_EQ(shell.window().client()->findChild<AccountPicker*>()->currentText(),
+              QStringLiteral("现金1"));
+
+    open_records_of(b);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("50.00")}) << "the other side of the transfer";
+    EXPECT_EQ(summary_lines(shell.state(), u"")[0].colour, LineColour::black);
+}
+
+TEST_F(HouseholdRecordsScreenTest, DatesSortNewestFirstAndTheMiddleHeaderSwitchesForTheRun) {
+    book(EntryKind::income, 1, make_date(2003, 1, 5), u"乙");
+    book(EntryKind::income, 2, make_date(2003, 3, 1), u"甲");
+    book(EntryKind::income, 3, make_date(2002, 7, 9), u"丙");
+    open_records_of(a);
+    list()->notifications.column_clicked(0);
+    EXPECT_EQ(column(2),
+              (Texts{QStringLiteral("2.00"), QStringLiteral("1.00"), QStringLiteral("3.00")}));
+    list()->notifications.column_clicked(0);
+    EXPECT_EQ(column(2),
+              (Texts{QStringLiteral("3.00"), QStringLiteral("1.00"), QStringLiteral("2.00")}));
+
+    list()->notifications.column_clicked(1);
+    EXPECT_EQ(header(1), QStringLiteral("说 明"));
+    EXPECT_EQ(column(1), (Texts{QStringLiteral("丙"), QStringLiteral("乙"), QStringLiteral("甲")}))
+        << "notes, in the same order";
+    shell.dispatch(command::kHouseholdBack);
+    open_records_of(a);
+    EXPECT_EQ(header(1), QStringLiteral("说 明")) << "the mode outlives the screen";
+    EXPECT_EQ(column(1), (Texts{QStringLiteral("丙"), QStringLiteral("乙"), QStringLiteral("甲")}))
+        << "journal order: the 2002 entry stands before those of 2003";
+    list()->notifications.column_clicked(1);
+    EXPECT_EQ(header(1), QStringLiteral("收 支 分 类"));
+}
+
+TEST_F(HouseholdRecordsScreenTest, RangesMoveTheCheckMarkAndNarrowTheList) {
+    const Date now = local_now();
+    book(EntryKind::income, 1, make_date_time(now.year, now.month, now.day, 23, 59, 0));
+    book(EntryKind::income, 2, make_date(now.year - 1, now.month, 1));
+    open_records_of(a);
+    MenuBar* bar = shell.window().menu_bar();
+    EXPECT_TRUE(bar->is_checked(command::kRangeAll));
+    testing::choose_from_menu_bar(*bar, command::kRangeToday);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("1.00")});
+    EXPECT_TRUE(bar->is_checked(command::kRangeToday));
+    EXPECT_FALSE(bar->is_checked(command::kRangeAll));
+    EXPECT_EQ(footer(), u"收支合计:1.00");
+    testing::choose_from_menu_bar(*bar, command::kRangeAll);
+    EXPECT_EQ(column(2).size(), 2u);
+}
+
+TEST_F(HouseholdRecordsScreenTest, ANewEntryIsBookedSavedAndListed) {
+    open_records_of(a);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.caption(), QStringLiteral("收支记录"));
+        EXPECT_EQ(dialog.selected(kKindTabs), 0);
+        EXPECT_EQ(dialog.text(kAccountLabel), QStringLiteral("帐户：当前账户"));
+        EXPECT_FALSE(dialog.is_shown(kTargetAccount));
+        EXPECT_EQ(dialog.selected_text(kCategory), QStringLiteral("开户金额"));
+        dialog.select(kKindTabs, 1);
+        dialog.select(kCategory, 13);
+        EXPECT_EQ(dialog.selected_text(kCategory), QStringLiteral(" 食物")) << "indented";
+        dialog.type(kAmount, QStringLiteral("12345.67"));
+        dialog.type(kNote, QStringLiteral("晚饭"));
+        dialog.press(kIdOk);
+    });
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("-12345.67")});
+    EXPECT_EQ(column(1), Texts{QStringLiteral("食物")});
+    EXPECT_EQ(a->balance, -12345.67);
+    EXPECT_TRUE(saved_to_disk());
+    Store reloaded;
+    ASSERT_EQ(load_data_file(reloaded, device_paths(root.path()).data_file).outcome,
+              LoadOutcome::loaded);
+    EXPECT_EQ(reloaded.journal.begin()->note, u"晚饭");
+}
+
+// A transfer A booked "转出", opened from B's list by a tap, shows B's side; confirmed unchanged
+// it is booked from B and each account keeps its money.
+TEST_F(HouseholdRecordsScreenTest, ATransferOpenedFromTheTargetsListKeepsBothSides) {
+    Transaction* transfer = book(EntryKind::transfer, 50, make_date(2003, 5, 5));
+    open_records_of(b);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.selected(kKindTabs), 2);
+        EXPECT_EQ(dialog.text(kAmount), QStringLiteral("50.00"));
+        EXPECT_TRUE(dialog.is_checked(kDirectionIn));
+        EXPECT_EQ(dialog.text(kAccountLabel), QStringLiteral("目标帐户:"));
+        EXPECT_EQ(dialog.text(kCategoryLabel), QStringLiteral("转帐方向:"));
+        EXPECT_TRUE(dialog.is_shown(kTargetAccount));
+        EXPECT_FALSE(dialog.is_shown(kCategory));
+        EXPECT_EQ(dialog.selected_text(kTargetAccount), QStringLiteral("现金1"));
+        dialog.press(kIdOk);
+    });
+    list()->tap_row(0);
+    EXPECT_EQ(transfer->account, b);
+    EXPECT_EQ(transfer->amount, 50);
+    EXPECT_EQ(transfer->other_account, a);
+    EXPECT_EQ(transfer->other_amount, -50);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("50.00")});
+    open_records_of(a);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("-50.00")});
+}
+
+TEST_F(HouseholdRecordsScreenTest, ATransferWithNoOtherAccountIsRefusedAndTheDialogStaysOpen) {
+    delete_account(store.accounts, store.journal, b);
+    open_records_of(a);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        dialog.select(kKindTabs, 2);
+        EXPECT_TRUE(dialog.is_shown(kDirectionIn));
+        dialog.type(kAmount, QStringLiteral("5"));
+        dialog.press(kIdOk);
+        EXPECT_FALSE(dialog.ended());
+        EXPECT_EQ(dialog.focused_id(), kTargetAccount);
+        dialog.select(kKindTabs, 0);
+        EXPECT_FALSE(dialog.is_shown(kDirectionIn));
+        EXPECT_TRUE(dialog.is_shown(kCategory));
+        dialog.press(kIdCancel);
+    });
+    ui_seam::script_message(u"请选择转帐帐户!");
+    shell.dispatch(command::kNew);
+    EXPECT_EQ(ui_seam::shown_messages().at(0).message.caption, u"警告!");
+    EXPECT_EQ(store.journal.size(), 0u);
+}
+
+TEST_F(HouseholdRecordsScreenTest, EditAndDeleteAskForARowAndDeleteAsksFirst) {
+    book(EntryKind::income, 100, make_date(2003, 1, 2));
+    open_records_of(a);
+    ui_seam::script_message(u"请选择要修改的收支记录!");
+    ui_seam::script_message(u"请选择要删除的收支记录!");
+    shell.dispatch(command::kEditRecord);
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(ui_seam::shown_messages().at(0).message.caption, u"收支记账");
+
+    list()->select_row(0);
+    ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!", MessageAnswer::cancel);
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(store.journal.size(), 1u);
+    EXPECT_EQ(shell.state().current_record, nullptr) << "a cancelled delete forgets the row too";
+
+    list()->select_row(0);
+    ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(store.journal.size(), 0u);
+    EXPECT_EQ(a->balance, 0);
+    EXPECT_TRUE(column(0).empty());
+    EXPECT_EQ(footer(), u"收支合计:0.00");
+    EXPECT_TRUE(saved_to_disk());
+}
+
+TEST_F(HouseholdRecordsScreenTest, BadAmountsNeverStoreAFigureTheListCannotShow) {
+    open_records_of(a);
+    const QString typed[] = {QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e400"),
+                             QStringLiteral("123456789012")};
+    for (const QString& keys : typed) {
+        ui_seam::script_dialog(114, [&](DeviceDialog& dialog) {
+            dialog.type(kAmount, keys);
+            QApplication::clipboard()->setText(keys);
+            QTest::keyClick(dialog.control(kAmount), Qt::Key_V, Qt::ControlModifier);
+            EXPECT_LE(dialog.text(kAmount).size(), kAmountLength);
+            dialog.press(kIdOk);
+        });
+        shell.dispatch(command::kNew);
+    }
+    ASSERT_EQ(store.journal.size(), 4u);
+    for (const Transaction& entry : store.journal) {
+        EXPECT_TRUE(std::isfinite(entry.amount));
+        EXPECT_LE(std::abs(entry.amount), 99999999.0);
+    }
+    EXPECT_EQ(column(2).back(), QStringLiteral("12345678.00")) << "cut at the field's 8 characters";
+}
+
+// What a record holds shows whole and is stored back unchanged: a note at its limit, a note with a
+// line break from another program, an amount longer than the field.
+TEST_F(HouseholdRecordsScreenTest, OpeningAndConfirmingChangesNothing) {
+    const std::u16string at_limit(kNoteLength, u'记');
+    const std::u16string longer(60, u'长');
+    book(EntryKind::income, 1, make_date(2003, 1, 1), at_limit);
+    book(EntryKind::income, 2, make_date(2003, 1, 2), u"第一行\r\n第二行");
+    book(EntryKind::income, 123456789.12, make_date(2003, 1, 3), longer);
+    open_records_of(a);
+    for (int row = 0; row < 3; ++row) {
+        ui_seam::script_dialog(114, [](DeviceDialog& dialog) { dialog.press(kIdOk); });
+        list()->tap_row(row);
+    }
+    auto entry = store.journal.begin();
+    EXPECT_EQ(entry->note, at_limit);
+    EXPECT_EQ((++entry)->note, u"第一行\r\n第二行");
+    EXPECT_EQ((++entry)->note, longer);
+    EXPECT_EQ(entry->amount, 123456789.12);
+    EXPECT_EQ(a->balance, 123456792.12);
+}
+
+TEST_F(HouseholdRecordsScreenTest, ThePickerSwitchesToAnotherHouseholdAccount) {
+    book(EntryKind::income, 7, make_date(2003, 1, 1));
+    open_records_of(b);
+    auto* picker = shell.window().client()->findChild<AccountPicker*>();
+    ASSERT_EQ(picker->count(), 2);
+    picker->choose(1);
+    EXPECT_EQ(store.current_account, a);
+    EXPECT_EQ(column(2), Texts{QStringLiteral("7.00")});
+    EXPECT_EQ(shell.window().client()->findChildren<AccountPicker*>().size(), 1u)
+        << "the old picker went with the old screen";
+}
+
+// The menus as a user meets them: the category list from the account list, the reports from both
+// menu bars, and "返回" back to where each report came from.
+TEST_F(HouseholdRecordsScreenTest, TheMenusOpenTheCategoryScreensAndReturnWhereTheyCameFrom) {
+    book(EntryKind::income, 5, make_date(2003, 1, 1));
+    shell.dispatch(command::kOpenHousehold);
+    testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kCategoryList);
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::category_list);
+    EXPECT_EQ(shell.window().menu_bar()->number(), 157);
+    testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kHouseholdBack);
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
+
+    struct Case {
+        bool from_records;
+        int command;
+        int mode;
+    };
+    const Case cases[] = {
+        {false, command::kReportAllAccounts, 1},
+        {false, command::kIncomeReportAllAccounts, 3},
+        {false, command::kExpenseReportAllAccounts, 5},
+        {true, command::kReportCurrentAccount, 2},
+        {true, command::kIncomeReportCurrentAccount, 4},
+        {true, command::kExpenseReportCurrentAccount, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        if (c.from_records) {
+            open_records_of(a);
+        } else {
+            shell.dispatch(command::kOpenHousehold);
+        }
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), c.command);
+        EXPECT_EQ(shell.state().screen_kind, ScreenKind::category_report);
+        EXPECT_EQ(shell.state().report_mode, c.mode);
+        EXPECT_EQ(shell.window().menu_bar()->number(), 171);
+        testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kReportBack);
+        EXPECT_EQ(shell.state().screen_kind,
+                  c.from_records ? ScreenKind::household_records : ScreenKind::account_list);
+        EXPECT_EQ(shell.window().menu_bar()->number(), c.from_records ? 156 : 102);
+        if (c.from_records) EXPECT_EQ(store.current_account, a);
+    }
+}
+
+}  // namespace
+}  // namespace pw
