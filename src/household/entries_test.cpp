@@ -171,9 +171,20 @@ TEST_F(EntriesTest, TheFormReadsTheAmountAsTyped) {
     }
 }
 
+TEST_F(EntriesTest, ANewEntryTheJournalHasNoRoomForIsRefusedAChangeIsNot) {
+    while (!store.journal.full()) create_entry(store, income(1));
+    const EntryForm form{.kind = EntryKind::income, .category = wages, .amount = u"5"};
+    const auto refused = check_entry_form(store.journal, form, *a, true);
+    ASSERT_TRUE(std::holds_alternative<Refusal<EntryField>>(refused));
+    EXPECT_EQ(std::get<Refusal<EntryField>>(refused).message.text,
+              u"收支记录已满(65535条)，不能再增加记录！");
+    EXPECT_TRUE(
+        std::holds_alternative<EntryInputs>(check_entry_form(store.journal, form, *a, false)));
+}
+
 TEST_F(EntriesTest, ATransferWithoutATargetIsRefused) {
     const EntryForm form{.kind = EntryKind::transfer, .amount = u"5"};
-    const auto checked = check_entry_form(store.journal, form, *a, false);
+    const auto checked = check_entry_form(store.journal, form, *a, true);
     const auto* refused = std::get_if<Refusal<EntryField>>(&checked);
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->message, (UserMessage{u"请选择转帐帐户!", u"警告!", MessageIcon::warning}));

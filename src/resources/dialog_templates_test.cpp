@@ -5,6 +5,7 @@
 
 #include "resources/account_dialogs.h"
 #include "resources/category_dialogs.h"
+#include "resources/entry_dialogs.h"
 #include "resources/shell_dialogs.h"
 
 namespace pw {
@@ -21,7 +22,8 @@ std::vector<DialogEntry> every_dialog() {
             {password_prompt::dialog_template(), password_prompt::kIds},
             {set_password_dialog::dialog_template(), set_password_dialog::kIds},
             {account_dialog::dialog_template(), account_dialog::kIds},
-            {category_dialog::dialog_template(), category_dialog::kIds}};
+            {category_dialog::dialog_template(), category_dialog::kIds},
+            {entry_dialog::dialog_template(), entry_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

@@ -1,6 +1,7 @@
 #include "shell/screenshot_tour.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,12 +12,15 @@
 
 #include "accounts/account_form.h"
 #include "accounts/accounts.h"
+#include "household/categories.h"
+#include "household/entries.h"
 #include "platform/device_dialog.h"
 #include "platform/device_window.h"
 #include "platform/menu_bar.h"
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/account_dialogs.h"
+#include "resources/entry_dialogs.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
 #include "shell/shell.h"
@@ -136,11 +140,9 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     shell.dispatch(command::kOpenHousehold);
     bool all = tour.take(QStringLiteral("account-list-household"));
     store.current_account = &store.accounts.front();
-    all = tour.take_dialog(
-              112, QStringLiteral("112-account-household"),
-              [&] { shell.dispatch(command::kEditRecord); },
-              [](DeviceDialog& dialog) { open_calendar(dialog, account_dialog::kOpeningDate); }) &&
-          all;
+    all = tour.take_dialog(112, QStringLiteral("112-account-household"), [&] {
+        shell.dispatch(command::kEditRecord);
+    }) && all;
     all = tour.take_menu_popup(40156, QStringLiteral("menu-bar-switch")) && all;
     store.current_account = &store.accounts.front();
     all = tour.take_message(u"将删除此账户的全部信息,确实要删除吗!",
@@ -153,6 +155,97 @@ bool take_account_screens(Tour& tour, Shell& shell, Store& store) {
     all = tour.take_dialog(112, QStringLiteral("112-account-securities"), [&] {
         shell.dispatch(command::kEditAccount);
     }) && all;
+    return all;
+}
+
+Date days_before(const Date& now, int days) {
+    const QDate day = QDate(now.year, now.month, now.day).addDays(-days);
+    return make_date_time(day.year(), day.month(), day.day(), now.hour, now.minute, now.second);
+}
+
+// A month of a family's book on the cash account and the wage card: incomes, expenses under
+// several categories, and transfers both ways.
+void add_sample_entries(Store& store) {
+    Account* cash = &store.accounts.front();
+    Account* bank = &*std::next(store.accounts.begin());
+    const Date now = local_now();
+    struct Sample {
+        EntryKind kind;
+        int days_ago;
+        uint16_t category;
+        double amount;
+        const char16_t* note;
+    };
+    const Sample samples[] = {
+        {EntryKind::income, 28, 3, 6500, u"十一月工资"},
+        {EntryKind::expense, 27, 15, 1800, u"房租"},
+        {EntryKind::expense, 25, 14, 86.5, u"菜场"},
+        {EntryKind::expense, 21, 16, 132.4, u"水电"},
+        {EntryKind::expense, 18, 7, 210, u"聚餐"},
+        {EntryKind::expense, 14, 14, 64.2, u"超市"},
+        {EntryKind::expense, 12, 11, 99, u"手机费"},
+        {EntryKind::expense, 9, 18, 45, u"地铁"},
+        {EntryKind::income, 7, 24, 300, u"稿费"},
+        {EntryKind::expense, 4, 17, 58.8, u"日用品"},
+        {EntryKind::expense, 2, 5, 399, u"外套"},
+        {EntryKind::expense, 1, 14, 37.6, u"早市"},
+    };
+    for (const Sample& sample : samples) {
+        const Date day = days_before(now, sample.days_ago);
+        create_entry(store, {.kind = sample.kind,
+                             .date = day,
+                             .account = cash,
+                             .category = find_category(store.categories, sample.category),
+                             .amount = sample.amount,
+                             .note = sample.note});
+    }
+    create_entry(store, {.kind = EntryKind::transfer,
+                         .date = days_before(now, 26),
+                         .account = cash,
+                         .target = bank,
+                         .amount = 3000,
+                         .direction = TransferDirection::out,
+                         .note = u"存入工资卡"});
+    create_entry(store, {.kind = EntryKind::transfer,
+                         .date = days_before(now, 10),
+                         .account = cash,
+                         .target = bank,
+                         .amount = 500,
+                         .direction = TransferDirection::in,
+                         .note = u"取现"});
+}
+
+bool take_household_screens(Tour& tour, Shell& shell, Store& store) {
+    add_sample_entries(store);
+    shell.dispatch(command::kOpenHousehold);
+    shell.open_account_records(&store.accounts.front());
+    bool all = tour.take(QStringLiteral("household-records"));
+    const char* const tabs[] = {"114-entry-income", "114-entry-expense", "114-entry-transfer"};
+    for (int tab = 0; tab < 3; ++tab) {
+        all = tour.take_dialog(
+                  114, QString::fromLatin1(tabs[tab]), [&] { shell.dispatch(command::kNew); },
+                  [tab](DeviceDialog& dialog) { dialog.select(entry_dialog::kKindTabs, tab); }) &&
+              all;
+    }
+    all = tour.take_dialog(
+              114, QStringLiteral("114-entry-calendar"), [&] { shell.dispatch(command::kNew); },
+              [](DeviceDialog& dialog) { open_calendar(dialog, entry_dialog::kDate); }) &&
+          all;
+    shell.dispatch(command::kReportCurrentAccount);
+    all = tour.take(QStringLiteral("category-report-account")) && all;
+    shell.dispatch(command::kHouseholdBack);
+    shell.dispatch(command::kExpenseReportAllAccounts);
+    all = tour.take(QStringLiteral("category-report-expense")) && all;
+    shell.dispatch(command::kCategoryList);
+    all = tour.take(QStringLiteral("category-list")) && all;
+    all = tour.take_dialog(119, QStringLiteral("119-category-new"), [&] {
+        shell.dispatch(command::kNew);
+    }) && all;
+    shell.state().current_category = find_category(store.categories, 14);
+    all = tour.take_dialog(119, QStringLiteral("119-category-rename"), [&] {
+        shell.dispatch(command::kEditRecord);
+    }) && all;
+    shell.dispatch(command::kHouseholdBack);
     return all;
 }
 
@@ -194,6 +287,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     all = tour.take(QStringLiteral("help")) && all;
     shell.window().findChild<DeviceDialog*>(QStringLiteral("dialog0"))->end(kIdOk);
     all = take_account_screens(tour, shell, store) && all;
+    all = take_household_screens(tour, shell, store) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;
 }
