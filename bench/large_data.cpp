@@ -56,6 +56,28 @@ void fill_large_store(Store& store) {
     store.current_account = accounts.front();
 }
 
+void fill_one_account_store(Store& store) {
+    create_default_categories(store.categories);
+    Account* account = add_account(store.accounts, {.name = u"现金", .kind = 1});
+    add_account(store.accounts, {.name = u"工资卡", .kind = 2});
+    uint32_t seed = 2003;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
+    while (!store.journal.full()) {
+        const Date date =
+            make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
+                      static_cast<int>(1 + next() % 28));
+        journal_add_entry(
+            store.journal,
+            {.date = date,
+             .account = account,
+             .category = find_category(store.categories, static_cast<uint16_t>(3 + next() % 22)),
+             .amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0,
+             .kind = 2,
+             .note = u"午饭和晚饭"});
+    }
+    store.current_account = account;
+}
+
 std::string large_price_file() {
     const std::string name = to_gbk(u"示例股份");
     std::string file;

@@ -1,0 +1,91 @@
+// The household screens over a journal at its limit, all of it on one account: what the user waits
+// for when opening the records list, changing its range, sorting it and opening a report.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "large_data.h"
+#include "platform/device_style.h"
+#include "platform/list_view.h"
+#include "shell/commands.h"
+#include "shell/shell.h"
+
+namespace pw::bench {
+namespace {
+
+class HouseholdScreens {
+  public:
+    HouseholdScreens() {
+        fill_one_account_store(store);
+        account = store.current_account;
+        shell.dispatch(command::kOpenHousehold);
+    }
+    void open_records() { shell.open_account_records(account); }
+    ListView* records_list() {
+        return shell.window().client()->findChild<ListView*>(QStringLiteral("list0x8806"));
+    }
+    // The screens that went are deleted once the events flow.
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    Store store;
+    Shell shell{store, ProductTexts{}};
+    Account* account = nullptr;
+};
+
+void BM_OpenHouseholdRecords(benchmark::State& state) {
+    HouseholdScreens screens;
+    for (auto _ : state) {
+        screens.open_records();
+        state.PauseTiming();
+        screens.settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = screens.records_list()->list_model()->rowCount();
+}
+BENCHMARK(BM_OpenHouseholdRecords)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeRecordsRange(benchmark::State& state) {
+    HouseholdScreens screens;
+    screens.open_records();
+    bool all = false;
+    for (auto _ : state) {
+        screens.shell.dispatch(all ? command::kRangeAll : command::kRangeThisMonth);
+        all = !all;
+    }
+}
+BENCHMARK(BM_ChangeRecordsRange)->Unit(benchmark::kMillisecond);
+
+// Column 0 sorts by date, column 2 by amount.
+void BM_SortRecords(benchmark::State& state) {
+    HouseholdScreens screens;
+    screens.open_records();
+    ListView* list = screens.records_list();
+    for (auto _ : state) list->notifications.column_clicked(static_cast<int>(state.range(0)));
+    state.counters["rows"] = list->list_model()->rowCount();
+}
+BENCHMARK(BM_SortRecords)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCategoryReport(benchmark::State& state) {
+    HouseholdScreens screens;
+    screens.open_records();
+    for (auto _ : state) {
+        screens.shell.dispatch(command::kReportCurrentAccount);
+        state.PauseTiming();
+        screens.settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCategoryReport)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pw::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    pw::apply_device_style();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
