@@ -60,19 +60,25 @@ void fill_one_account_store(Store& store) {
     create_default_categories(store.categories);
     Account* account = add_account(store.accounts, {.name = u"现金", .kind = 1});
     add_account(store.accounts, {.name = u"工资卡", .kind = 2});
+    const Date today = local_now();
     uint32_t seed = 2003;
     auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
-    while (!store.journal.full()) {
+    for (int i = 0; !store.journal.full(); ++i) {
+        // One entry in ten is this month's, so that the month's range has rows to show.
         const Date date =
-            make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
-                      static_cast<int>(1 + next() % 28));
+            i % 10 == 0 ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
+                        : make_date(static_cast<int>(2000 + next() % 10),
+                                    static_cast<int>(1 + next() % 12),
+                                    static_cast<int>(1 + next() % 28));
+        const double amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
         journal_add_entry(
             store.journal,
             {.date = date,
              .account = account,
              .category = find_category(store.categories, static_cast<uint16_t>(3 + next() % 22)),
-             .amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0,
-             .kind = 2,
+             .amount = amount,
+             .kind = static_cast<uint16_t>(amount < 0 ? household_kind::expense
+                                                      : household_kind::income),
              .note = u"午饭和晚饭"});
     }
     store.current_account = account;

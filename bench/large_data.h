@@ -10,8 +10,8 @@ namespace pw::bench {
 // ten years in no particular order, household entries and securities records mixed.
 void fill_large_store(Store& store);
 
-// One household account holding all 65,535 entries of the journal, spread over ten years, in and
-// out, under every category; it is the current account.
+// One household account holding all 65,535 entries of the journal, incomes and expenses under 22
+// categories, spread over ten years with one in ten this month; it is the current account.
 void fill_one_account_store(Store& store);
 
 // A closing-price file of 65,535 lines with GBK names, as the price server sends it.

@@ -100,27 +100,26 @@ void AccountListScreen::new_account() {
 }
 
 void AccountListScreen::edit_account() {
-    if (list_.can_edit(store_.current_account) &&
-        run_account_dialog(host_.dialog_parent(), store_, store_.current_account,
-                           host_.state().active_book)) {
-        host_.save_changes();
-    }
-    after_change();
+    after_change(list_.can_edit(store_.current_account) &&
+                 run_account_dialog(host_.dialog_parent(), store_, store_.current_account,
+                                    host_.state().active_book));
 }
 
 void AccountListScreen::delete_account_with_confirmation() {
-    if (list_.confirm_delete(store_.current_account)) {
+    const bool confirmed = list_.confirm_delete(store_.current_account);
+    if (confirmed) {
+        list_.forget_rows();
         delete_account(store_.accounts, store_.journal, store_.current_account);
-        store_.current_account = nullptr;
-        host_.save_changes();
         if (host_.state().active_book == ActiveBook::securities)
             rebuild_holdings(holdings_, store_);
     }
-    after_change();
+    after_change(confirmed);
 }
 
-void AccountListScreen::after_change() {
+// On disk first, then on the screen.
+void AccountListScreen::after_change(bool changed) {
     store_.current_account = nullptr;
+    if (changed) host_.save_changes();
     recompute_balances(store_.accounts, store_.journal, host_.state().active_book);
     fill();
 }

@@ -19,7 +19,6 @@ class AccountListScreen : public QObject {
     // Builds the screen in place of the current one.
     static AccountListScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    ListView* list() const { return list_.view(); }
     // Rows in collection order again, the total recomputed, the summary repainted.
     void fill();
 
@@ -29,7 +28,7 @@ class AccountListScreen : public QObject {
     void new_account();
     void edit_account();
     void delete_account_with_confirmation();
-    void after_change();
+    void after_change(bool changed);
 
     ScreenHost& host_;
     Store& store_;

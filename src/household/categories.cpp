@@ -6,8 +6,12 @@
 
 namespace pw {
 
+bool category_list_has_room(const CategoryList& categories) {
+    return !categories.full() && categories.counter() < kMaxCategoryNumber;
+}
+
 Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string name) {
-    if (categories.full() || categories.counter() >= kMaxCategoryNumber) return nullptr;
+    if (!category_list_has_room(categories)) return nullptr;
     const auto number = static_cast<uint16_t>(categories.advance_counter());
     Category category;
     category.sub_id = top_id == 0 ? 0 : number;
@@ -18,6 +22,17 @@ Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string
 
 Category* find_category(const CategoryList& categories, uint16_t key) {
     return categories.find(key);
+}
+
+bool is_transfer_category(const Category* category) {
+    return category && category->name == kTransferCategoryName;
+}
+
+Category* find_transfer_category(CategoryList& categories) {
+    for (Category& category : categories) {
+        if (is_transfer_category(&category)) return &category;
+    }
+    return nullptr;
 }
 
 std::u16string shown_category_name(const Category& category) {

@@ -11,6 +11,9 @@ namespace pw {
 // The category dialog refuses numbers past this one instead of letting them repeat.
 inline constexpr uint32_t kMaxCategoryNumber = 65535;
 
+// Both a free place and a free number: numbers past the last one would repeat.
+bool category_list_has_room(const CategoryList& categories);
+
 // A new category: first-level when `top_id` is 0, else second-level under that number. It takes
 // the next number of the shared counter. None when the list is full or the numbers are used up.
 Category* add_category(CategoryList& categories, uint16_t top_id, std::u16string name);
@@ -21,6 +24,10 @@ Category* find_category(const CategoryList& categories, uint16_t key);
 // The name of the transfer category: every transfer is filed under it, and it can be neither
 // renamed nor deleted.
 inline constexpr std::u16string_view kTransferCategoryName = u"资金互转";
+
+bool is_transfer_category(const Category* category);
+// The category every transfer is filed under; none when a foreign file lacks it.
+Category* find_transfer_category(CategoryList& categories);
 
 // As the category screens show it: a second-level name indented by two spaces under its parent.
 std::u16string shown_category_name(const Category& category);

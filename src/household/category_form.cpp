@@ -24,7 +24,7 @@ CheckResult<CategoryToSave, CategoryField> check_category_form(const CategoryLis
     if (form.second_level && !prospective_parent) {
         return refusal(u"请选择一级分类!", u"错误!", CategoryField::name);
     }
-    if (categories.full() || categories.counter() >= kMaxCategoryNumber) {
+    if (!category_list_has_room(categories)) {
         return refusal(u"收支分类已满(65535个)，不能再增加分类！", u"警告", CategoryField::name);
     }
     return CategoryToSave{

@@ -24,11 +24,6 @@ ListDescription category_list() {
             .delete_question = u"将删除此收支分类,确实要删除吗!"};
 }
 
-// Every transfer is filed under it, so it keeps its name and stays.
-bool is_transfer_category(const Category* category) {
-    return category && category->name == kTransferCategoryName;
-}
-
 void warn(QWidget* owner, std::u16string text) {
     ui_seam::show_message(owner, {std::move(text), std::u16string(kCaption), MessageIcon::warning});
 }
@@ -89,52 +84,52 @@ void CategoryListScreen::new_category() {
     ShellState& state = host_.state();
     Category* parent = state.current_category;
     state.current_category = nullptr;
-    if (run_category_dialog(host_.dialog_parent(), store_.categories, nullptr, parent))
-        host_.save_changes();
-    fill();
+    save_and_refill(run_category_dialog(host_.dialog_parent(), store_.categories, nullptr, parent));
 }
 
 void CategoryListScreen::edit_category() {
     Category* category = host_.state().current_category;
-    if (is_transfer_category(category)) {
-        warn(host_.dialog_parent(), u"不能修改的基本收支分类!");
-    } else if (list_.can_edit(category) &&
-               run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr)) {
-        host_.save_changes();
+    host_.state().current_category = nullptr;
+    if (is_transfer_category(category) || list_.can_edit(category)) {
+        rename(category);
+    } else {
+        fill();
     }
-    after_change();
 }
 
 void CategoryListScreen::delete_category_with_confirmation() {
     Category* category = host_.state().current_category;
+    host_.state().current_category = nullptr;
+    bool deleted = false;
     if (is_transfer_category(category)) {
         warn(host_.dialog_parent(), u"不能删除的基本收支分类!");
     } else if (list_.confirm_delete(category)) {
+        list_.forget_rows();
         const CategoryDeleteResult result =
             delete_category(store_.categories, store_.journal, category_key(*category));
-        if (result == CategoryDeleteResult::done) {
-            host_.save_changes();
-        } else {
+        deleted = result == CategoryDeleteResult::done;
+        if (!deleted) {
             ui_seam::show_message(host_.dialog_parent(),
                                   {delete_refusal(result), u"错误!", MessageIcon::error});
         }
     }
-    after_change();
+    save_and_refill(deleted);
 }
 
-// One tap on a row; the category stays current.
+// One tap on a row, or the edit command.
 void CategoryListScreen::rename(Category* category) {
     if (is_transfer_category(category)) {
         warn(host_.dialog_parent(), u"不能修改的基本收支分类!");
+        fill();
         return;
     }
-    if (run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr))
-        host_.save_changes();
-    fill();
+    save_and_refill(
+        run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr));
 }
 
-void CategoryListScreen::after_change() {
-    host_.state().current_category = nullptr;
+// On disk first, then on the screen.
+void CategoryListScreen::save_and_refill(bool changed) {
+    if (changed) host_.save_changes();
     fill();
 }
 

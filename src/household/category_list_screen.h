@@ -18,7 +18,6 @@ class CategoryListScreen : public QObject {
     // Builds the screen in place of the current one.
     static CategoryListScreen* open(ScreenHost& host, Store& store);
 
-    ListView* list() const { return list_.view(); }
     // Rows in collection order again.
     void fill();
 
@@ -29,7 +28,7 @@ class CategoryListScreen : public QObject {
     void edit_category();
     void delete_category_with_confirmation();
     void rename(Category* category);
-    void after_change();
+    void save_and_refill(bool changed);
 
     ScreenHost& host_;
     Store& store_;

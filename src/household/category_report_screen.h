@@ -19,7 +19,6 @@ class CategoryReportScreen : public QObject {
     // Builds the screen in place of the current one, over all records and unsorted.
     static CategoryReportScreen* open(ScreenHost& host, Store& store, ReportMode mode);
 
-    ListView* list() const { return list_.view(); }
     // Counts the entries of the list range again, recomputes the totals and repaints them.
     void fill();
 

@@ -4,18 +4,7 @@
 #include "store/journal_operations.h"
 
 namespace pw {
-namespace {
-
-Category* transfer_category(const CategoryList& categories) {
-    for (const Category& category : categories) {
-        if (category.name == kTransferCategoryName) return const_cast<Category*>(&category);
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-EntryValues entry_values(const CategoryList& categories, const EntryInputs& inputs) {
+EntryValues entry_values(CategoryList& categories, const EntryInputs& inputs) {
     EntryValues values{.date = inputs.date,
                        .account = inputs.account,
                        .kind = static_cast<uint16_t>(inputs.kind),
@@ -31,7 +20,7 @@ EntryValues entry_values(const CategoryList& categories, const EntryInputs& inpu
             break;
         case EntryKind::transfer:
             values.other_account = inputs.target;
-            values.category = transfer_category(categories);
+            values.category = find_transfer_category(categories);
             values.amount =
                 inputs.direction == TransferDirection::in ? inputs.amount : -inputs.amount;
             values.other_amount = -values.amount;

@@ -30,7 +30,7 @@ struct EntryInputs {
 
 // The record's fields for these inputs: an expense stores −x, a transfer x coming in and −x going
 // out with the opposite on the target, under the transfer category.
-EntryValues entry_values(const CategoryList& categories, const EntryInputs& inputs);
+EntryValues entry_values(CategoryList& categories, const EntryInputs& inputs);
 
 // None when the journal is full.
 Transaction* create_entry(Store& store, const EntryInputs& inputs);

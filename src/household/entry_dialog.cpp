@@ -22,22 +22,9 @@ struct Choices {
     std::vector<Account*> targets;
 };
 
-Choices fill_lists(DeviceDialog& dialog, Store& store, const Account& account) {
-    Choices choices;
-    for (Category& category : store.categories) {
-        if (category.reserved != 0) continue;
-        const std::u16string indent = category.sub_id != 0 ? u" " : u"";
-        dialog.add_item(kCategory, to_qstring(indent + category.name),
-                        static_cast<int64_t>(choices.categories.size()));
-        choices.categories.push_back(&category);
-    }
-    for (Account& other : store.accounts) {
-        if (&other == &account || !kind_in_book(other.kind, ActiveBook::household)) continue;
-        dialog.add_item(kTargetAccount, to_qstring(other.name),
-                        static_cast<int64_t>(choices.targets.size()));
-        choices.targets.push_back(&other);
-    }
-    return choices;
+template <typename T>
+bool contains(const std::vector<T*>& items, const T* item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
 }
 
 template <typename T>
@@ -51,6 +38,38 @@ T* chosen(const std::vector<T*>& items, int64_t value) {
     return value >= 0 && value < static_cast<int64_t>(items.size())
                ? items[static_cast<size_t>(value)]
                : nullptr;
+}
+
+// A second-level category stands one space in.
+QString category_text(const Category* category) {
+    if (!category) return {};
+    return to_qstring((category->sub_id != 0 ? u" " : u"") + category->name);
+}
+
+// The categories not set aside and the other household accounts.
+// A record opened for a change keeps what it names even when the lists would not offer it (a
+// category set aside, a foreign file's odd other side): it is added at the end, chosen.
+Choices fill_lists(DeviceDialog& dialog, Store& store, const Account& account,
+                   const EntryForm& shown, bool editing) {
+    Choices choices;
+    for (Category& category : store.categories) {
+        if (category.reserved == 0) choices.categories.push_back(&category);
+    }
+    for (Account& other : store.accounts) {
+        if (&other != &account && kind_in_book(other.kind, ActiveBook::household))
+            choices.targets.push_back(&other);
+    }
+    const bool transfer = shown.kind == EntryKind::transfer;
+    if (editing && !transfer && !contains(choices.categories, shown.category))
+        choices.categories.push_back(shown.category);
+    if (editing && transfer && shown.target && !contains(choices.targets, shown.target))
+        choices.targets.push_back(shown.target);
+    for (size_t i = 0; i < choices.categories.size(); ++i)
+        dialog.add_item(kCategory, category_text(choices.categories[i]), static_cast<int64_t>(i));
+    for (size_t i = 0; i < choices.targets.size(); ++i)
+        dialog.add_item(kTargetAccount, to_qstring(choices.targets[i]->name),
+                        static_cast<int64_t>(i));
+    return choices;
 }
 
 // The income and expense tabs file under a category; the transfer tab names the other account and
@@ -89,12 +108,14 @@ Date chosen_date(const DeviceDialog& dialog, const Date& shown) {
     return make_date_time(day.year, day.month, day.day, shown.hour, shown.minute, shown.second);
 }
 
-EntryForm form_of(const DeviceDialog& dialog, const Choices& choices, const Date& shown) {
+EntryForm form_of(const DeviceDialog& dialog, const Choices& choices, const EntryForm& shown) {
+    const std::u16string amount = to_u16(dialog.text(kAmount));
     return {.kind = static_cast<EntryKind>(dialog.selected(kKindTabs) + 1),
-            .date = chosen_date(dialog, shown),
+            .date = chosen_date(dialog, shown.date),
             .category = chosen(choices.categories, dialog.selected_value(kCategory)),
             .target = chosen(choices.targets, dialog.selected_value(kTargetAccount)),
-            .amount = to_u16(dialog.text(kAmount)),
+            .amount = amount,
+            .exact_amount = amount == shown.amount ? shown.exact_amount : std::nullopt,
             .direction =
                 dialog.is_checked(kDirectionOut) ? TransferDirection::out : TransferDirection::in,
             .note = to_u16(dialog.text(kNote))};
@@ -110,8 +131,8 @@ bool run_entry_dialog(QWidget* screen, Store& store, Account& account, Transacti
     DeviceDialog dialog(screen, dialog_template());
     dialog.set_items(kKindTabs,
                      {QStringLiteral("收入"), QStringLiteral("支出"), QStringLiteral("转帐")});
-    const Choices choices = fill_lists(dialog, store, account);
     const EntryForm shown = entry_form_of(editing, account, local_now());
+    const Choices choices = fill_lists(dialog, store, account, shown, editing != nullptr);
     show_form(dialog, shown, choices);
     dialog.on_tab_changed(kKindTabs,
                           [&](int now) { show_tab(dialog, static_cast<EntryKind>(now + 1)); });
@@ -120,7 +141,7 @@ bool run_entry_dialog(QWidget* screen, Store& store, Account& account, Transacti
     on_confirm<EntryInputs, EntryField>(
         dialog,
         [&] {
-            return check_entry_form(store.journal, form_of(dialog, choices, shown.date), account,
+            return check_entry_form(store.journal, form_of(dialog, choices, shown), account,
                                     editing == nullptr);
         },
         control_of,

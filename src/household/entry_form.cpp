@@ -19,18 +19,17 @@ EntryKind kind_of(const Transaction& entry) {
 
 EntryForm entry_form_of(const Transaction* editing, const Account& account, const Date& today) {
     if (!editing) return {.date = today};
-    EntryForm form{.kind = kind_of(*editing),
-                   .date = editing->date,
-                   .category = editing->category,
-                   .note = editing->note};
+    EntryForm form{.kind = kind_of(*editing), .date = editing->date, .note = editing->note};
+    double shown = editing->amount;
     if (form.kind == EntryKind::transfer) {
-        const double booked = booked_amount(*editing, account);
+        shown = booked_amount(*editing, account);
         form.target = editing->account == &account ? editing->other_account : editing->account;
-        form.direction = booked >= 0 ? TransferDirection::in : TransferDirection::out;
-        form.amount = money_text(std::fabs(booked));
+        form.direction = shown >= 0 ? TransferDirection::in : TransferDirection::out;
     } else {
-        form.amount = money_text(std::fabs(editing->amount));
+        form.category = editing->category;
     }
+    form.amount = money_text(std::fabs(shown));
+    form.exact_amount = std::fabs(shown);
     return form;
 }
 
@@ -50,7 +49,7 @@ CheckResult<EntryInputs, EntryField> check_entry_form(const Journal& journal, co
                        .account = &account,
                        .target = form.kind == EntryKind::transfer ? form.target : nullptr,
                        .category = form.kind == EntryKind::transfer ? nullptr : form.category,
-                       .amount = read_number(form.amount),
+                       .amount = form.exact_amount.value_or(read_number(form.amount)),
                        .direction = form.direction,
                        .note = form.note};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/refusal.h"
@@ -17,15 +18,16 @@ struct EntryForm {
     Category* category = nullptr;  // the chosen item of the category list
     Account* target = nullptr;     // the chosen item of the target-account list
     std::u16string amount;         // as typed
+    // The amount as the record holds it, without its sign, while the field shows it unchanged: the
+    // field's two decimals must not round a stored 1.005 to 1.00.
+    std::optional<double> exact_amount;
     TransferDirection direction = TransferDirection::in;
     std::u16string note;
-
-    friend bool operator==(const EntryForm&, const EntryForm&) = default;
 };
 
 // The dialog's first texts: a new income dated `today`, or the entry as `account` books it (the
 // amount without its sign, a transfer's direction from the booked amount and its other account
-// as the target).
+// as the target; a transfer names no category, an income or expense no target).
 EntryForm entry_form_of(const Transaction* editing, const Account& account, const Date& today);
 
 // The inputs to book on `account`, or the first refusal: a new entry the journal has no room for,

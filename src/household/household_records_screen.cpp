@@ -131,12 +131,16 @@ void HouseholdRecordsScreen::delete_entry_with_confirmation() {
     Transaction* entry = host_.state().current_record;
     host_.state().current_record = nullptr;
     const bool confirmed = list_.confirm_delete(entry);
-    if (confirmed) delete_entry(store_, *entry);
+    if (confirmed) {
+        list_.forget_rows();
+        delete_entry(store_, *entry);
+    }
     after_change(confirmed);
 }
 
-void HouseholdRecordsScreen::after_change(bool saved) {
-    if (saved) host_.save_changes();
+// On disk first, then on the screen.
+void HouseholdRecordsScreen::after_change(bool changed) {
+    if (changed) host_.save_changes();
     fill();
 }
 

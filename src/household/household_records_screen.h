@@ -20,8 +20,6 @@ class HouseholdRecordsScreen : public QObject {
     // Builds the screen for the current account in place of the current screen.
     static HouseholdRecordsScreen* open(ScreenHost& host, Store& store);
 
-    ListView* list() const { return list_.view(); }
-    AccountPicker* picker() const { return picker_; }
     // The entries in range again, the total recomputed, the footer repainted.
     void fill();
 
@@ -32,7 +30,7 @@ class HouseholdRecordsScreen : public QObject {
     void new_entry();
     void edit_entry(Transaction* entry);
     void delete_entry_with_confirmation();
-    void after_change(bool saved);
+    void after_change(bool changed);
 
     ScreenHost& host_;
     Store& store_;

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
+#include <cerrno>
 
 #include "accounts/account_picker_widget.h"
 #include "accounts/accounts.h"
@@ -13,6 +15,7 @@
 #include "household/entries.h"
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
+#include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/entry_dialogs.h"
 #include "shell/commands.h"
@@ -139,6 +142,19 @@ TEST_F(HouseholdRecordsScreenTest, DatesSortNewestFirstAndTheMiddleHeaderSwitche
         << "journal order: the 2002 entry stands before those of 2003";
     list()->notifications.column_clicked(1);
     EXPECT_EQ(header(1), QStringLiteral("收 支 分 类"));
+}
+
+// Amounts are cut to whole numbers one side at a time: 2.9 against 1.2 is a tie, 1.2 against 2.9
+// is not, so the first click (reversed) leaves them and the second puts 1.2 first.
+TEST_F(HouseholdRecordsScreenTest, AmountsSortAsTheHandheldCutThem) {
+    book(EntryKind::income, 2.9, make_date(2003, 1, 1));
+    book(EntryKind::income, 1.2, make_date(2003, 1, 2));
+    open_records_of(a);
+    list()->notifications.column_clicked(2);
+    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("2.90"), QStringLiteral("1.20")}));
+    list()->notifications.column_clicked(2);
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("1.20"), QStringLiteral("2.90")}));
 }
 
 TEST_F(HouseholdRecordsScreenTest, RangesMoveTheCheckMarkAndNarrowTheList) {
@@ -351,6 +367,100 @@ TEST_F(HouseholdRecordsScreenTest, TheMenusOpenTheCategoryScreensAndReturnWhereT
         EXPECT_EQ(shell.window().menu_bar()->number(), c.from_records ? 156 : 102);
         if (c.from_records) EXPECT_EQ(store.current_account, a);
     }
+}
+
+// A full disk after a delete: while the failure is shown the list paints, and it no longer holds
+// the freed entry.
+TEST_F(HouseholdRecordsScreenTest, ADeleteTheDiskRefusesLeavesNoFreedRowToPaint) {
+    book(EntryKind::income, 100, make_date(2003, 1, 2));
+    open_records_of(a);
+    FileCalls full_disk = system_file_calls();
+    full_disk.open = [](const char*, int, mode_t) {
+        errno = ENOSPC;
+        return -1;
+    };
+    DataFileSaver failing(device_paths(root.path()), StartupReport{}, full_disk);
+    shell.attach_saver(failing);
+    list()->select_row(0);
+    ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");
+    ui_seam::script_message(u"数据文件保存失败，修改只保留在内存中！", MessageAnswer::ok,
+                            [&](DeviceMessageBox&) {
+                                EXPECT_EQ(list()->list_model()->rowCount(), 0);
+                                list()->viewport()->repaint();
+                            });
+    shell.dispatch(command::kDeleteRecord);
+    EXPECT_EQ(store.journal.size(), 0u) << "kept in memory";
+    EXPECT_EQ(footer(), u"收支合计:0.00");
+}
+
+// Held for a second, a row offers its popup; "删除记录" deletes it and the tap that ends the hold
+// opens nothing.
+TEST_F(HouseholdRecordsScreenTest, TheHeldRowsPopupDeletes) {
+    book(EntryKind::income, 100, make_date(2003, 1, 2));
+    book(EntryKind::income, 7, make_date(2003, 1, 3));
+    open_records_of(a);
+    ui_seam::script_popup_choice(158, command::kDeleteRecord);
+    ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");
+    list()->hold_row(1);
+    list()->tap_row(0);  // ends the hold: no dialog opens
+    EXPECT_EQ(column(2), Texts{QStringLiteral("100.00")});
+    EXPECT_EQ(a->balance, 100);
+}
+
+// A new transfer out to the wage card, dated another day: the date keeps the time of day the
+// dialog opened with, the amount leaves the open account and reaches the target.
+TEST_F(HouseholdRecordsScreenTest, ANewTransferOutGoesToTheChosenAccountOnTheChosenDay) {
+    Account* card = add_account(store.accounts, {.name = u"信用卡", .kind = 3});
+    open_records_of(a);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        dialog.select(kKindTabs, 2);
+        dialog.select(kTargetAccount, 1);
+        dialog.check(kDirectionOut, true);
+        dialog.set_date(kDate, make_date(2003, 2, 3));
+        dialog.type(kAmount, QStringLiteral("80"));
+        dialog.press(kIdOk);
+    });
+    const Date before = local_now();
+    shell.dispatch(command::kNew);
+    ASSERT_EQ(store.journal.size(), 1u);
+    const Transaction& transfer = *store.journal.begin();
+    EXPECT_EQ(transfer.other_account, card);
+    EXPECT_EQ(transfer.amount, -80);
+    EXPECT_EQ(card->balance, 80);
+    EXPECT_EQ(b->balance, 0);
+    EXPECT_EQ((std::array{transfer.date.year, transfer.date.month, transfer.date.day}),
+              (std::array<uint16_t, 3>{2003, 2, 3}));
+    EXPECT_EQ(transfer.date.hour, before.hour) << "the time of day the dialog opened with";
+}
+
+// What the lists would not offer stays with the record: a category set aside, and the amount's
+// third decimal while its field is left as shown.
+TEST_F(HouseholdRecordsScreenTest, ChangingOnlyTheNoteKeepsTheCategoryAndTheExactAmount) {
+    Category* set_aside = find_category(store.categories, 20);
+    set_aside->reserved = 7;
+    Transaction* entry = book(EntryKind::expense, 1.005, make_date(2003, 1, 1), u"旧", 20);
+    const Date stored_date = entry->date;
+    open_records_of(a);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.selected_text(kCategory), QStringLiteral("电脑"));
+        EXPECT_EQ(dialog.text(kAmount), QStringLiteral("1.00"));
+        dialog.set_text(kNote, QStringLiteral("新"));
+        dialog.press(kIdOk);
+    });
+    list()->tap_row(0);
+    EXPECT_EQ(entry->category, set_aside);
+    EXPECT_EQ(entry->amount, -1.005);
+    EXPECT_EQ(entry->note, u"新");
+    EXPECT_EQ(entry->date, stored_date);
+}
+
+TEST_F(HouseholdRecordsScreenTest, ChoosingTheShownAccountInThePickerChangesNothing) {
+    open_records_of(a);
+    auto* picker = shell.window().client()->findChild<AccountPicker*>();
+    picker->choose(0);
+    testing::finish_deferred_deletes();
+    EXPECT_EQ(shell.window().client()->findChild<AccountPicker*>(), picker) << "not rebuilt";
+    EXPECT_EQ(store.current_account, a);
 }
 
 }  // namespace

@@ -73,6 +73,42 @@ int text_width_wanted(const QLabel& label, int widest) {
     return std::min(wanted, widest);
 }
 
+struct FrameLayout {
+    QRect frame;  // in the screen
+    QRect text;   // in the frame
+};
+
+// As narrow as a short text allows and as tall as the text needs, up to the free client area,
+// where the box stands centred.
+FrameLayout frame_layout(const QLabel& text) {
+    const QRect area =
+        free_client_area().adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
+    const int text_left = kPadding + kIconSize + kPadding;
+    const int text_width = std::max(text_width_wanted(text, area.width() - text_left - kPadding),
+                                    kNarrowest - text_left - kPadding);
+    const int width = text_left + text_width + kPadding;
+    const int fixed_height = kNavigationBarHeight + 3 * kPadding + kButtonHeight;
+    // A text taller than the screen scrolls inside the box.
+    const int text_height = std::min(std::max(text.heightForWidth(text_width), kIconSize),
+                                     area.height() - fixed_height);
+    const int height = fixed_height + text_height;
+    return {{area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2, width,
+             height},
+            {text_left, kNavigationBarHeight + kPadding, text_width, text_height}};
+}
+
+QScrollArea* make_text_area(QLabel* text, QWidget* frame) {
+    auto* scroller = new QScrollArea(frame);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(text);
+    // The frame's white shows through.
+    scroller->viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
+    return scroller;
+}
+
 }  // namespace
 
 DeviceMessageBox::DeviceMessageBox(QWidget* device_screen, const UserMessage& message,
@@ -94,46 +130,27 @@ QWidget* DeviceMessageBox::build_frame(const UserMessage& message, MessageButton
     frame->setObjectName(QStringLiteral("message_frame"));
     frame->setAttribute(Qt::WA_StyledBackground);
     frame->setStyleSheet(
-        QStringLiteral("#message_frame { background: white; "
-                       "border: 1px solid #1f4e8c; }"));
-    QWidget* caption = make_caption_bar(caption_, frame);
-    QLabel* icon = make_icon(message.icon, frame);
+        QStringLiteral("#message_frame { background: white; border: 1px solid #1f4e8c; }"));
     auto* text = new QLabel(text_);
     text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    const FrameLayout layout = frame_layout(*text);
+    frame->setGeometry(layout.frame);
+    make_caption_bar(caption_, frame)
+        ->setGeometry(0, 0, layout.frame.width(), kNavigationBarHeight);
+    make_icon(message.icon, frame)->move(kPadding, kNavigationBarHeight + kPadding);
+    make_text_area(text, frame)->setGeometry(layout.text);
     ok_ = make_button(QStringLiteral("确定"), frame);
     if (buttons == MessageButtons::ok_cancel) cancel_ = make_button(QStringLiteral("取消"), frame);
-
-    const QRect area =
-        free_client_area().adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
-    const int text_left = kPadding + kIconSize + kPadding;
-    const int text_width = std::max(text_width_wanted(*text, area.width() - text_left - kPadding),
-                                    kNarrowest - text_left - kPadding);
-    const int width = text_left + text_width + kPadding;
-    const int fixed_height = kNavigationBarHeight + 3 * kPadding + kButtonHeight;
-    // A text taller than the screen scrolls inside the box.
-    const int text_height = std::min(std::max(text->heightForWidth(text_width), kIconSize),
-                                     area.height() - fixed_height);
-    const int height = fixed_height + text_height;
-
-    frame->setGeometry(area.x() + (area.width() - width) / 2,
-                       area.y() + (area.height() - height) / 2, width, height);
-    caption->setGeometry(0, 0, width, kNavigationBarHeight);
-    icon->move(kPadding, kNavigationBarHeight + kPadding);
-    auto* scroller = new QScrollArea(frame);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(text);
-    // The frame's white shows through.
-    scroller->viewport()->setAutoFillBackground(false);
-    text->setAutoFillBackground(false);
-    scroller->setGeometry(text_left, kNavigationBarHeight + kPadding, text_width, text_height);
-    const int buttons_width = cancel_ ? 2 * kButtonWidth + kPadding : kButtonWidth;
-    const int buttons_top = height - kPadding - kButtonHeight;
-    ok_->move((width - buttons_width) / 2, buttons_top);
-    if (cancel_) cancel_->move(ok_->x() + kButtonWidth + kPadding, buttons_top);
+    place_buttons(layout.frame.size());
     return frame;
+}
+
+// "确定" alone, or "确定" and "取消" side by side, centred at the foot of the box.
+void DeviceMessageBox::place_buttons(QSize frame) {
+    const int buttons_width = cancel_ ? 2 * kButtonWidth + kPadding : kButtonWidth;
+    const int top = frame.height() - kPadding - kButtonHeight;
+    ok_->move((frame.width() - buttons_width) / 2, top);
+    if (cancel_) cancel_->move(ok_->x() + kButtonWidth + kPadding, top);
 }
 
 QRect DeviceMessageBox::frame_geometry() const {

@@ -40,6 +40,7 @@ class DeviceMessageBox : public QWidget {
 
   private:
     QWidget* build_frame(const UserMessage& message, MessageButtons buttons);
+    void place_buttons(QSize frame);
 
     QWidget* frame_ = nullptr;
     QString caption_;

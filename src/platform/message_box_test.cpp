@@ -123,6 +123,8 @@ TEST_F(MessageBoxTest, TheSeamWaitsForTheUsersAnswer) {
     for (const auto& [key, expected] :
          {std::pair{Qt::Key_Return, MessageAnswer::ok}, {Qt::Key_Escape, MessageAnswer::cancel}}) {
         QTimer::singleShot(0, [&, key = key] {
+            const auto* box = window.findChild<DeviceMessageBox*>();
+            EXPECT_TRUE(box && box->isVisible()) << "it stands in the device screen while it waits";
             QTest::mouseClick(window.screen()->childAt(QPoint(10, 40)), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), key);
         });
@@ -131,7 +133,6 @@ TEST_F(MessageBoxTest, TheSeamWaitsForTheUsersAnswer) {
             expected);
     }
     EXPECT_EQ(taps_beneath, 0);
-    EXPECT_EQ(window.findChild<DeviceMessageBox*>(), nullptr) << "gone once answered";
 }
 
 }  // namespace

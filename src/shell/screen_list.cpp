@@ -50,6 +50,10 @@ void ScreenList::set_rows(std::vector<const void*> rows) {
     view_->list_model()->set_rows(std::move(rows));
 }
 
+void ScreenList::forget_rows() {
+    set_rows({});
+}
+
 void* ScreenList::record_at(int row) const {
     return const_cast<void*>(view_->list_model()->record(row));
 }

@@ -52,6 +52,9 @@ class ScreenList {
 
     ListView* view() const { return view_; }
     void set_rows(std::vector<const void*> rows);
+    // Empties the list before records it shows are deleted: a message shown before the refill
+    // (a failed save) lets the list paint, and it must not read a freed record.
+    void forget_rows();
 
     // True when `current` is a record; else the "nothing to edit" message.
     bool can_edit(const void* current) const;
