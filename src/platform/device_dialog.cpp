@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/artwork.h"
 #include "platform/device_metrics.h"
@@ -350,6 +352,22 @@ Date DeviceDialog::date(int id) const {
     if (!picker) return {};
     const QDate chosen = picker->date();
     return make_date(chosen.year(), chosen.month(), chosen.day());
+}
+
+void DeviceDialog::attach_up_down(int up_down, int edit, int minimum, int maximum) {
+    auto* arrows = qobject_cast<QSpinBox*>(control(up_down));
+    auto* field = qobject_cast<QLineEdit*>(control(edit));
+    if (!arrows || !field) return;
+    arrows->setRange(minimum, maximum);
+    arrows->setValue(std::clamp(field->text().toInt(), minimum, maximum));
+    // Only the arrows show: the number stands in the buddy edit.
+    if (auto* own_number = arrows->findChild<QLineEdit*>()) own_number->hide();
+    connect(arrows, &QSpinBox::valueChanged, field,
+            [field](int value) { field->setText(QString::number(value)); });
+    connect(field, &QLineEdit::textEdited, arrows, [arrows, minimum, maximum](const QString& text) {
+        const QSignalBlocker quiet(arrows);
+        arrows->setValue(std::clamp(text.toInt(), minimum, maximum));
+    });
 }
 
 void DeviceDialog::set_text_limit(int id, int max_length) {

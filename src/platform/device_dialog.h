@@ -59,6 +59,9 @@ class DeviceDialog : public QWidget {
     void set_range(int id, int minimum, int maximum);
     void set_value(int id, int value);
     int value(int id) const;
+    // Makes the up-down control step the whole number in `edit` from `minimum` to `maximum`, as its
+    // buddy; what is typed into the edit by hand stays as typed.
+    void attach_up_down(int up_down, int edit, int minimum, int maximum);
     // The most characters an edit takes from now on.
     void set_text_limit(int id, int max_length);
     // Installs the numeric key filter on an edit (money and rate fields).

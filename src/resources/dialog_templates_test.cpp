@@ -5,7 +5,9 @@
 
 #include "resources/account_dialogs.h"
 #include "resources/category_dialogs.h"
+#include "resources/currency_dialogs.h"
 #include "resources/entry_dialogs.h"
+#include "resources/memo_dialogs.h"
 #include "resources/shell_dialogs.h"
 
 namespace pw {
@@ -23,7 +25,9 @@ std::vector<DialogEntry> every_dialog() {
             {set_password_dialog::dialog_template(), set_password_dialog::kIds},
             {account_dialog::dialog_template(), account_dialog::kIds},
             {category_dialog::dialog_template(), category_dialog::kIds},
-            {entry_dialog::dialog_template(), entry_dialog::kIds}};
+            {entry_dialog::dialog_template(), entry_dialog::kIds},
+            {memo_dialog::dialog_template(), memo_dialog::kIds},
+            {rate_dialog::dialog_template(), rate_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

@@ -21,6 +21,10 @@ inline constexpr int kSwitchToSecurities = 40163;
 // Household book: the category list, the category reports from the account list (all accounts)
 // and from the records list (the current account), and the way back from a report.
 inline constexpr int kCategoryList = 40017;
+// The currency table with its exchange rates ("设置" of the household book).
+inline constexpr int kExchangeRates = 40037;
+// All memos, in the list mode of the memo screen ("设置" of the household book).
+inline constexpr int kMemoList = 40036;
 inline constexpr int kReportAllAccounts = 40184;
 inline constexpr int kIncomeReportAllAccounts = 40188;
 inline constexpr int kExpenseReportAllAccounts = 40194;

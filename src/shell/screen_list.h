@@ -60,13 +60,14 @@ class ScreenList {
     bool can_edit(const void* current) const;
     // True when `current` is a record and the user confirms the delete question.
     bool confirm_delete(const void* current) const;
+    // A warning under the list's caption.
+    void say(const std::u16string& text) const;
 
   private:
     void fit_above_input_panel(bool panel_on);
     void* record_at(int row) const;
     void tapped(int row);
     void sort_by(int column);
-    void say(const std::u16string& text) const;
 
     ScreenHost& host_;
     ListDescription description_;

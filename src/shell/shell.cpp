@@ -4,9 +4,11 @@
 #include <QTextBrowser>
 
 #include "accounts/account_list_screen.h"
+#include "currencies/exchange_rate_screen.h"
 #include "household/category_list_screen.h"
 #include "household/category_report_screen.h"
 #include "household/household_records_screen.h"
+#include "memos/memo_screen.h"
 #include "platform/deferred_delete.h"
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"
@@ -106,6 +108,8 @@ Shell::Shell(Store& store, ProductTexts texts)
          [this] { choose_range(command::kRangeThisMonth, ListRange::this_month); }},
         {command::kRangeAll, [this] { choose_range(command::kRangeAll, ListRange::all); }},
         {command::kCategoryList, [this] { open_category_list(); }},
+        {command::kMemoList, [this] { open_memo_list(); }},
+        {command::kExchangeRates, [this] { open_exchange_rates(); }},
         {command::kReportAllAccounts, [this] { open_category_report(ReportMode::all_accounts); }},
         {command::kIncomeReportAllAccounts,
          [this] { open_category_report(ReportMode::income_all_accounts); }},
@@ -197,14 +201,29 @@ void Shell::choose_range(int chosen, ListRange range) {
     route_generic(&ScreenCommands::refresh);
 }
 
+// The household book opens on the memos that are due, when there are any.
 void Shell::open_book(ActiveBook book) {
     clear_screen();
     state_.active_book = book;
+    if (book == ActiveBook::household) {
+        set_menu_bar(kHouseholdMenuBar);
+        if (MemoScreen::open(*this, store_, MemoMode::reminders)) return;
+    }
     show_account_list();
 }
 
+void Shell::open_exchange_rates() {
+    set_menu_bar(kCategoryListMenuBar);
+    ExchangeRateScreen::open(*this, store_);
+}
+
+void Shell::open_memo_list() {
+    MemoScreen::open(*this, store_, MemoMode::list);
+}
+
 void Shell::show_account_list() {
-    set_menu_bar(state_.active_book == ActiveBook::securities ? 125 : 102);
+    set_menu_bar(state_.active_book == ActiveBook::securities ? kSecuritiesMenuBar
+                                                              : kHouseholdMenuBar);
     AccountListScreen::open(*this, store_, holdings_);
 }
 

@@ -25,7 +25,10 @@ class Shell : public QObject, public ScreenHost {
 
   public:
     static constexpr int kMainScreenMenuBar = 126;
+    static constexpr int kHouseholdMenuBar = 102;
+    static constexpr int kSecuritiesMenuBar = 125;
     static constexpr int kHouseholdRecordsMenuBar = 156;
+    // "新建" and "返回": the category list and the exchange-rate list.
     static constexpr int kCategoryListMenuBar = 157;
     static constexpr int kCategoryReportMenuBar = 171;
 
@@ -73,6 +76,8 @@ class Shell : public QObject, public ScreenHost {
     void open_book(ActiveBook book);
     void show_account_list();
     void open_category_list();
+    void open_memo_list();
+    void open_exchange_rates();
     void open_category_report(ReportMode mode);
     void back_from_report();
     void open_about();

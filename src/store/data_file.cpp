@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <new>
 
+#include "memos/memo_list.h"
 #include "store/atomic_file.h"
 #include "store/byte_fields.h"
 #include "store/file_layout.h"
@@ -216,13 +217,12 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
     for (uint32_t i = 0; i < memo_table.count; ++i) {
         const size_t record_at =
             size_t{header_size} + memo_table.offset + size_t{memo_table.record_size} * i;
-        StoredMemo stored = decode_memo(bytes.subspan(record_at, kRecordSizes[memos]));
+        const auto record = bytes.subspan(record_at, kRecordSizes[memos]);
+        StoredMemo stored = decode_memo(record);
         const size_t text_at =
             size_t{header_size} + memo_text_offset + 2 * size_t{stored.text_offset};
         stored.record.text = get_units(bytes, text_at, stored.text_length);
-        // Reminders start over from the start date at every load.
-        stored.record.next_date = stored.record.start_date;
-        store.memos.restore(std::move(stored.record));
+        restore_memo(store.memos, std::move(stored.record));
     }
     return {LoadOutcome::loaded, {}};
 }

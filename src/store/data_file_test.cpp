@@ -13,6 +13,7 @@
 #include "currencies/currency_table.h"
 #include "household/categories.h"
 #include "memos/memo_list.h"
+#include "memos/memo_schedule.h"
 #include "prices/closing_prices.h"
 #include "securities_reports/fee_schedules.h"
 #include "store/journal_operations.h"
@@ -139,7 +140,8 @@ TEST(LoadDataFile, ReadsEveryRecordLayout) {
     EXPECT_EQ(memo.id, 2u);
     EXPECT_EQ(memo.start_date, without_weekday_and_milliseconds(make_date(2003, 1, 28)));
     EXPECT_EQ(memo.end_date, without_weekday_and_milliseconds(make_date(2003, 3, 31)));
-    EXPECT_EQ(memo.next_date, memo.start_date) << "reminders go back to the start date";
+    EXPECT_EQ(memo.next_date, without_weekday_and_milliseconds(make_date(2003, 2, 11)))
+        << "an acknowledged reminder stays acknowledged";
     EXPECT_EQ(memo.periodicity, 20);
     EXPECT_EQ(memo.advance_days, 3);
     EXPECT_EQ(memo.finished, 1);
@@ -229,6 +231,77 @@ TEST(LoadDataFile, ReadsMemoTextsAtTheirOffsetsIncludingEmptyOnes) {
     std::vector<std::u16string> texts;
     for (const Memo& memo : store.memos) texts.push_back(memo.text);
     EXPECT_EQ(texts, (std::vector<std::u16string>{u"第一", u"", u"third"}));
+}
+
+TEST(LoadDataFile, KeepsTheStoredNextReminderOnlyWhenItIsADateWithinTheSchedule) {
+    // A weekly memo from 2003-01-28 to 2003-03-31.
+    const FixtureDate start{2003, 1, 28}, end{2003, 3, 31};
+    struct Case {
+        const char* name;
+        FixtureDate stored;
+        FixtureDate loaded;
+    } cases[] = {
+        {"within the schedule", {2003, 2, 11}, {2003, 2, 11}},
+        {"on the start date", {2003, 1, 28}, {2003, 1, 28}},
+        {"on the end date", {2003, 3, 31}, {2003, 3, 31}},
+        {"a day before the start", {2003, 1, 27}, start},
+        {"a day after the end", {2003, 4, 1}, start},
+        // These would land inside the schedule if carried into the next or previous month.
+        {"29 February of a common year", {2003, 2, 29}, start},
+        {"day 0", {2003, 3, 0}, start},
+        {"day 32", {2003, 1, 32}, start},
+        {"month 14", {2002, 14, 5}, start},
+        {"no date at all", {0, 0, 0}, start},
+    };
+    for (const Case& c : cases) {
+        DataFileFixture f;
+        f.memos = {{.id = 1,
+                    .start_date = start,
+                    .end_date = end,
+                    .next_date = c.stored,
+                    .periodicity = 20,
+                    .text = u"交房租"}};
+        Store store;
+        ASSERT_EQ(load(store, build_data_file(f)).outcome, LoadOutcome::loaded) << c.name;
+        const Date& next = store.memos.front().next_date;
+        EXPECT_EQ(next.year, c.loaded.year) << c.name;
+        EXPECT_EQ(next.month, c.loaded.month) << c.name;
+        EXPECT_EQ(next.day, c.loaded.day) << c.name;
+    }
+}
+
+TEST(LoadDataFile, AStoredNextReminderKeepsItsTimeOfDayButNoWeekday) {
+    DataFileFixture f;
+    f.memos = {{.id = 1,
+                .start_date = {2003, 1, 28},
+                .end_date = {2003, 3, 31},
+                .next_date = {2003, 2, 4, 9, 30, 15},
+                .periodicity = 20}};
+    Bytes bytes = build_data_file(f);
+    const size_t memo_at = 208 + u32_at(bytes, 120 + 12 * kMemos);
+    set_u16_at(bytes, memo_at + 36 + 4, 6);  // a day of week in the stored next date
+    Store store;
+    ASSERT_EQ(load(store, bytes).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(store.memos.front().next_date,
+              without_weekday_and_milliseconds(make_date_time(2003, 2, 4, 9, 30, 15)));
+}
+
+TEST(SaveDataFile, AnAcknowledgedReminderLastsAcrossASaveAndALoad) {
+    Store store;
+    Memo* memo = add_memo(store.memos, {.start_date = make_date(2003, 1, 28),
+                                        .end_date = make_date(2003, 3, 31),
+                                        .periodicity = 20,
+                                        .advance_days = 3});
+    acknowledge_reminder(*memo);
+    acknowledge_reminder(*memo);
+    const Bytes bytes = encode_data_file(store, make_date(2003, 2, 5));
+    const size_t memo_at = 208 + u32_at(bytes, 120 + 12 * kMemos);
+    const uint16_t next[] = {2003, 2, 0, 11, 0, 0, 0, 0};
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(u16_at(bytes, memo_at + 36 + 2 * i), next[i]) << i;
+    Store loaded;
+    ASSERT_EQ(load(loaded, bytes).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(loaded.memos.front().next_date,
+              without_weekday_and_milliseconds(make_date(2003, 2, 11)));
 }
 
 TEST(LoadDataFile, AFieldWithoutTerminatorKeepsAtMostItsLengthLessOne) {

@@ -123,7 +123,7 @@ namespace memo {
 inline constexpr uint32_t kId = 0;            // u32
 inline constexpr uint32_t kStartDate = 4;     // date
 inline constexpr uint32_t kEndDate = 20;      // date
-inline constexpr uint32_t kNextDate = 36;     // date, ignored on reading
+inline constexpr uint32_t kNextDate = 36;     // date, kept when it lies in the schedule
 inline constexpr uint32_t kPeriodicity = 52;  // u16
 inline constexpr uint32_t kAdvanceDays = 54;  // u16
 inline constexpr uint32_t kFinished = 56;     // u16; 58: 2 bytes padding

@@ -151,6 +151,9 @@ StoredMemo decode_memo(std::span<const uint8_t> bytes) {
     m.id = get_u32(bytes, memo::kId);
     m.start_date = without_weekday_and_milliseconds(get_date(bytes, memo::kStartDate));
     m.end_date = without_weekday_and_milliseconds(get_date(bytes, memo::kEndDate));
+    // Read back so that acknowledged reminders stay acknowledged; restoring decides whether the
+    // stored date can be trusted.
+    m.next_date = without_weekday_and_milliseconds(get_date(bytes, memo::kNextDate));
     m.periodicity = get_u16(bytes, memo::kPeriodicity);
     m.advance_days = get_u16(bytes, memo::kAdvanceDays);
     m.finished = get_u16(bytes, memo::kFinished);

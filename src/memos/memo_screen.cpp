@@ -1,0 +1,184 @@
+#include "memos/memo_screen.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "memos/memo_dialog.h"
+#include "memos/memo_due.h"
+#include "memos/memo_list.h"
+#include "memos/memo_schedule.h"
+#include "platform/qt_text.h"
+#include "shell/commands.h"
+
+namespace pw {
+namespace {
+
+constexpr int kShownTextLength = 20;
+
+// The first 20 units of the text, and no more than its first line.
+QString shown_text(const std::u16string& text) {
+    const std::u16string first_line = text.substr(0, text.find(u'\r'));
+    return to_qstring(first_line.substr(0, kShownTextLength));
+}
+
+QRect list_place(MemoMode mode) {
+    return mode == MemoMode::reminders ? QRect(0, 50, 240, 220) : QRect(0, 25, 240, 245);
+}
+
+ListDescription memo_list(MemoMode mode) {
+    return {.id = MemoScreen::kListId,
+            .geometry = list_place(mode),
+            .columns = {{QStringLiteral(" 发生日期"), 65, Qt::AlignLeft},
+                        {QStringLiteral("记 事"), 172, Qt::AlignLeft}},
+            .text_of =
+                [](const void* record, int column) {
+                    const auto& memo = *static_cast<const Memo*>(record);
+                    return column == 0 ? to_qstring(date_text(memo.next_date))
+                                       : shown_text(memo.text);
+                },
+            .one_click_activation = false,
+            .hold_enabled = false,
+            .caption = u"警告",
+            .nothing_to_edit = u"请选择要修改的记事!",
+            .nothing_to_delete = u"请选择要删除的记事!",
+            .delete_question = u"将删除此记事,确实要删除吗!"};
+}
+
+bool admitted(const Memo& memo, ListRange range, const Date& today) {
+    switch (range) {
+        case ListRange::today:
+            return is_memo_due(memo, today);
+        case ListRange::this_month:
+            return memo_in_month(memo, today);
+        case ListRange::all:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MemoScreen::open(ScreenHost& host, Store& store, MemoMode mode) {
+    ShellState& state = host.state();
+    const bool reminders = mode == MemoMode::reminders;
+    state.list_range = reminders ? ListRange::today : ListRange::all;
+    if (reminders && !any_memo_due(store.memos, local_now())) return false;
+    state.screen_kind = ScreenKind::reminders;
+    state.current_memo = nullptr;
+    host.clear_screen();
+    auto* screen = new MemoScreen(host, store, mode);
+    screen->fill();
+    return reminders;
+}
+
+MemoScreen::MemoScreen(ScreenHost& host, Store& store, MemoMode mode)
+    : host_(host), store_(store), list_(host, memo_list(mode), {.chosen = [this](void* record) {
+                                            host_.state().current_memo = static_cast<Memo*>(record);
+                                        }}) {
+    // The screen lives as long as its list.
+    setParent(list_.view());
+    add_buttons(mode);
+    if (mode == MemoMode::list) add_range_selector();
+    host.set_screen_commands(ScreenKind::reminders,
+                             {.new_item = [this] { new_memo(); },
+                              .edit_item = [this] { edit_memo(); },
+                              .delete_item = [this] { delete_memo_with_confirmation(); },
+                              .acknowledge = [this] { acknowledge(); },
+                              .refresh = [this] { fill(); }});
+}
+
+void MemoScreen::add_buttons(MemoMode mode) {
+    struct Button {
+        int id;
+        const char16_t* text;
+        QRect place;
+        void (MemoScreen::*act)();
+    };
+    std::vector<Button> buttons;
+    // The memos belong to the household book: the securities book shows no buttons for them.
+    if (host_.state().active_book == ActiveBook::household) {
+        buttons = {{command::kNewButton, u"新建", {2, 2, 40, 20}, &MemoScreen::new_memo},
+                   {command::kEditButton, u"修改", {44, 2, 40, 20}, &MemoScreen::edit_memo},
+                   {command::kDeleteButton,
+                    u"删除",
+                    {86, 2, 40, 20},
+                    &MemoScreen::delete_memo_with_confirmation}};
+    }
+    if (mode == MemoMode::reminders)
+        buttons.push_back(
+            {command::kAcknowledgeButton, u"知道了!", {150, 2, 80, 20}, &MemoScreen::acknowledge});
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(to_qstring(b.text), host_.client());
+        button->setObjectName(QStringLiteral("button0x%1").arg(b.id, 0, 16));
+        button->setGeometry(b.place);
+        connect(button, &QPushButton::clicked, this, b.act);
+        button->show();
+        host_.add_to_screen(button);
+    }
+}
+
+void MemoScreen::add_range_selector() {
+    auto* ranges = new QComboBox(host_.client());
+    ranges->setObjectName(QStringLiteral("combo0x8820"));
+    ranges->addItems(
+        {QStringLiteral("所有记事"), QStringLiteral("今日提醒"), QStringLiteral("本月记事")});
+    ranges->setGeometry(150, 2, 80, 22);
+    connect(ranges, &QComboBox::activated, this, [this](int index) {
+        host_.state().list_range = static_cast<ListRange>(index);
+        fill();
+    });
+    ranges->show();
+    host_.add_to_screen(ranges);
+}
+
+void MemoScreen::fill() {
+    const ListRange range = host_.state().list_range;
+    const Date today = local_now();
+    std::vector<const void*> rows;
+    for (const Memo& memo : store_.memos) {
+        if (admitted(memo, range, today)) rows.push_back(&memo);
+    }
+    list_.set_rows(std::move(rows));
+    host_.repaint();
+}
+
+void MemoScreen::new_memo() {
+    save_and_refill(run_memo_dialog(host_.dialog_parent(), store_.memos, nullptr));
+}
+
+void MemoScreen::edit_memo() {
+    Memo* memo = host_.state().current_memo;
+    host_.state().current_memo = nullptr;
+    save_and_refill(list_.can_edit(memo) &&
+                    run_memo_dialog(host_.dialog_parent(), store_.memos, memo));
+}
+
+void MemoScreen::delete_memo_with_confirmation() {
+    Memo* memo = host_.state().current_memo;
+    host_.state().current_memo = nullptr;
+    const bool confirmed = list_.confirm_delete(memo);
+    if (confirmed) {
+        list_.forget_rows();
+        delete_memo(store_.memos, memo);
+    }
+    save_and_refill(confirmed);
+}
+
+// The memo stays chosen; once no longer due it leaves the reminder list.
+void MemoScreen::acknowledge() {
+    Memo* memo = host_.state().current_memo;
+    if (!memo) {
+        list_.say(u"请选择要取消提醒的记事!");
+        return;
+    }
+    acknowledge_reminder(*memo);
+    save_and_refill(true);
+}
+
+// On disk first, then on the screen.
+void MemoScreen::save_and_refill(bool changed) {
+    if (changed) host_.save_changes();
+    fill();
+}
+
+}  // namespace pw

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include "shell/screen_list.h"
+#include "store/store.h"
+
+class QComboBox;
+
+namespace pw {
+
+enum class MemoMode { reminders, list };
+
+// Screen 4: the memos that are due, with "知道了!" to acknowledge one (reminder mode), or all
+// memos, today's reminders or this month's, chosen in a drop-down list (list mode); with buttons
+// to add, change and delete memos.
+class MemoScreen : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kListId = 0x8809;
+
+    // Builds the screen in place of the current one. In reminder mode nothing is built when no
+    // memo is due, and the answer is false: the caller shows the account list instead.
+    static bool open(ScreenHost& host, Store& store, MemoMode mode);
+
+  private:
+    MemoScreen(ScreenHost& host, Store& store, MemoMode mode);
+
+    void add_buttons(MemoMode mode);
+    void add_range_selector();
+    void fill();
+    void new_memo();
+    void edit_memo();
+    void delete_memo_with_confirmation();
+    void acknowledge();
+    void save_and_refill(bool changed);
+
+    ScreenHost& host_;
+    Store& store_;
+    ScreenList list_;
+};
+
+}  // namespace pw
