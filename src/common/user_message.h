@@ -4,7 +4,8 @@
 
 namespace pw {
 
-enum class MessageIcon { information, warning, error };
+// `none`: a box with its text alone, as the handheld showed some reminders.
+enum class MessageIcon { information, warning, error, none };
 
 // A message for the user, produced by the core and shown by whoever owns a window.
 struct UserMessage {

@@ -34,6 +34,7 @@ QStyle::StandardPixmap pixmap_of(MessageIcon icon) {
         case MessageIcon::error:
             return QStyle::SP_MessageBoxCritical;
         case MessageIcon::information:
+        case MessageIcon::none:
             break;
     }
     return QStyle::SP_MessageBoxInformation;
@@ -79,18 +80,19 @@ struct FrameLayout {
 };
 
 // As narrow as a short text allows and as tall as the text needs, up to the free client area,
-// where the box stands centred.
-FrameLayout frame_layout(const QLabel& text) {
+// where the box stands centred. Without an icon the text starts at the padding.
+FrameLayout frame_layout(const QLabel& text, bool with_icon) {
     const QRect area =
         free_client_area().adjusted(kScreenMargin, kScreenMargin, -kScreenMargin, -kScreenMargin);
-    const int text_left = kPadding + kIconSize + kPadding;
+    const int text_left = with_icon ? kPadding + kIconSize + kPadding : kPadding;
     const int text_width = std::max(text_width_wanted(text, area.width() - text_left - kPadding),
                                     kNarrowest - text_left - kPadding);
     const int width = text_left + text_width + kPadding;
     const int fixed_height = kNavigationBarHeight + 3 * kPadding + kButtonHeight;
     // A text taller than the screen scrolls inside the box.
-    const int text_height = std::min(std::max(text.heightForWidth(text_width), kIconSize),
-                                     area.height() - fixed_height);
+    const int text_height =
+        std::min(std::max(text.heightForWidth(text_width), with_icon ? kIconSize : 0),
+                 area.height() - fixed_height);
     const int height = fixed_height + text_height;
     return {{area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2, width,
              height},
@@ -133,11 +135,12 @@ QWidget* DeviceMessageBox::build_frame(const UserMessage& message, MessageButton
         QStringLiteral("#message_frame { background: white; border: 1px solid #1f4e8c; }"));
     auto* text = new QLabel(text_);
     text->setWordWrap(true);
-    const FrameLayout layout = frame_layout(*text);
+    const bool with_icon = message.icon != MessageIcon::none;
+    const FrameLayout layout = frame_layout(*text, with_icon);
     frame->setGeometry(layout.frame);
     make_caption_bar(caption_, frame)
         ->setGeometry(0, 0, layout.frame.width(), kNavigationBarHeight);
-    make_icon(message.icon, frame)->move(kPadding, kNavigationBarHeight + kPadding);
+    if (with_icon) make_icon(message.icon, frame)->move(kPadding, kNavigationBarHeight + kPadding);
     make_text_area(text, frame)->setGeometry(layout.text);
     ok_ = make_button(QStringLiteral("确定"), frame);
     if (buttons == MessageButtons::ok_cancel) cancel_ = make_button(QStringLiteral("取消"), frame);

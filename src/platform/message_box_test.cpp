@@ -77,6 +77,28 @@ TEST_F(MessageBoxTest, StandsCentredInsideTheClientAreaWithTheDevicesButtons) {
     }
 }
 
+// A reminder without an icon: the text alone, from the box's left padding.
+TEST_F(MessageBoxTest, ABoxWithoutAnIconShowsItsTextAlone) {
+    DeviceMessageBox plain(window.screen(),
+                           {u"请输入欲兑换的人民币数量!", u"提醒", MessageIcon::none},
+                           MessageButtons::ok);
+    DeviceMessageBox with_icon(window.screen(),
+                               {u"请输入欲兑换的人民币数量!", u"提醒", MessageIcon::information},
+                               MessageButtons::ok);
+    for (DeviceMessageBox* box : {&plain, &with_icon}) box->show();
+    const auto icons_of = [](const DeviceMessageBox& box) {
+        int icons = 0;
+        for (const QLabel* label : box.findChildren<QLabel*>()) icons += !label->pixmap().isNull();
+        return icons;
+    };
+    EXPECT_EQ(icons_of(plain), 0);
+    EXPECT_EQ(icons_of(with_icon), 1);
+    const auto* text = plain.findChild<QScrollArea*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_LT(text->geometry().left(), with_icon.findChild<QScrollArea*>()->geometry().left());
+    EXPECT_TRUE(kFreeClientArea.contains(plain.frame_geometry()));
+}
+
 TEST_F(MessageBoxTest, AShortMessageGetsASmallBoxAndALongOneScrolls) {
     DeviceMessageBox short_box(window.screen(), {u"确定?", u"提醒"}, MessageButtons::ok);
     EXPECT_LT(short_box.frame_geometry().width(), kScreenWidth / 2 + 40);

@@ -4,9 +4,12 @@
 #include <span>
 
 #include "resources/account_dialogs.h"
+#include "resources/calculator_dialogs.h"
 #include "resources/category_dialogs.h"
 #include "resources/currency_dialogs.h"
+#include "resources/deposit_dialogs.h"
 #include "resources/entry_dialogs.h"
+#include "resources/loan_dialogs.h"
 #include "resources/memo_dialogs.h"
 #include "resources/shell_dialogs.h"
 
@@ -25,9 +28,14 @@ std::vector<DialogEntry> every_dialog() {
             {set_password_dialog::dialog_template(), set_password_dialog::kIds},
             {account_dialog::dialog_template(), account_dialog::kIds},
             {category_dialog::dialog_template(), category_dialog::kIds},
+            {deposit_dialog::dialog_template(), deposit_dialog::kIds},
             {entry_dialog::dialog_template(), entry_dialog::kIds},
             {memo_dialog::dialog_template(), memo_dialog::kIds},
-            {rate_dialog::dialog_template(), rate_dialog::kIds}};
+            {rate_dialog::dialog_template(), rate_dialog::kIds},
+            {currency_calculator_dialog::dialog_template(), currency_calculator_dialog::kIds},
+            {income_tax_dialog::dialog_template(), income_tax_dialog::kIds},
+            {loan_calculator_dialog::dialog_template(), loan_calculator_dialog::kIds},
+            {repayment_schedule_dialog::dialog_template(), repayment_schedule_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

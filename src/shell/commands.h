@@ -33,6 +33,12 @@ inline constexpr int kIncomeReportCurrentAccount = 40192;
 inline constexpr int kExpenseReportCurrentAccount = 40193;
 inline constexpr int kReportBack = 40180;
 
+// The calculators ("工具" of the household book).
+inline constexpr int kLoanCalculator = 40031;
+inline constexpr int kDepositCalculator = 40032;
+inline constexpr int kIncomeTaxCalculator = 40033;
+inline constexpr int kCurrencyCalculator = 40035;
+
 // Menu commands of the shell.
 inline constexpr int kAbout = 40003;
 inline constexpr int kBackToMainScreen = 40156;

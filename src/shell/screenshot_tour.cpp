@@ -17,6 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/account_dialogs.h"
+#include "shell/calculator_tour.h"
 #include "shell/commands.h"
 #include "shell/household_tour.h"
 #include "shell/password_dialogs.h"
@@ -116,6 +117,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     shell.window().findChild<DeviceDialog*>(QStringLiteral("dialog0"))->end(kIdOk);
     all = take_account_screens(tour, shell, store) && all;
     all = take_household_screens(tour, shell, store) && all;
+    all = take_calculator_screens(tour, shell) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;
 }

@@ -4,6 +4,10 @@
 #include <QTextBrowser>
 
 #include "accounts/account_list_screen.h"
+#include "calculators/currency_calculator_dialog.h"
+#include "calculators/deposit_dialog.h"
+#include "calculators/income_tax_dialog.h"
+#include "calculators/loan_dialog.h"
 #include "currencies/exchange_rate_screen.h"
 #include "household/category_list_screen.h"
 #include "household/category_report_screen.h"
@@ -110,6 +114,11 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kCategoryList, [this] { open_category_list(); }},
         {command::kMemoList, [this] { open_memo_list(); }},
         {command::kExchangeRates, [this] { open_exchange_rates(); }},
+        {command::kLoanCalculator, [this] { run_loan_calculator(window_.screen()); }},
+        {command::kDepositCalculator, [this] { run_deposit_calculator(window_.screen()); }},
+        {command::kIncomeTaxCalculator, [this] { run_income_tax_calculator(window_.screen()); }},
+        {command::kCurrencyCalculator,
+         [this] { run_currency_calculator(window_.screen(), store_.currencies); }},
         {command::kReportAllAccounts, [this] { open_category_report(ReportMode::all_accounts); }},
         {command::kIncomeReportAllAccounts,
          [this] { open_category_report(ReportMode::income_all_accounts); }},
