@@ -16,28 +16,16 @@
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/calculator_dialogs.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
 
+using testing::items_of;
+using testing::retype;
+using testing::tap;
+
 using namespace currency_calculator_dialog;
-
-QStringList items_of(DeviceDialog& dialog, int id) {
-    auto* list = qobject_cast<QComboBox*>(dialog.control(id));
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
-
-// Empties the field and types into it as a user does: its key filter applies.
-void retype(DeviceDialog& dialog, int id, const QString& keys) {
-    dialog.set_text(id, QString());
-    dialog.type(id, keys);
-}
-
-void tap(DeviceDialog& dialog, int id) {
-    QTest::mouseClick(dialog.control(id), Qt::LeftButton);
-}
 
 void expect_warning(std::u16string text) {
     ui_seam::script_message(std::move(text), MessageAnswer::ok, [](DeviceMessageBox& box) {

@@ -14,27 +14,18 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/deposit_dialogs.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
+
+using testing::items_of;
+using testing::retype;
 
 using namespace deposit_dialog;
 
 constexpr int kLumpSum = 0;
 constexpr int kMonthly = 1;
-
-QStringList items_of(DeviceDialog& dialog, int id) {
-    auto* list = qobject_cast<QComboBox*>(dialog.control(id));
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
-
-// Empties the field and types into it as a user does: its key filter applies.
-void retype(DeviceDialog& dialog, int id, const QString& keys) {
-    dialog.set_text(id, QString());
-    dialog.type(id, keys);
-}
 
 void paste(DeviceDialog& dialog, int id, const QString& clipboard) {
     QApplication::clipboard()->setText(clipboard);

@@ -13,24 +13,15 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/calculator_dialogs.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
 
+using testing::items_of;
+using testing::retype;
+
 using namespace income_tax_dialog;
-
-QStringList items_of(DeviceDialog& dialog, int id) {
-    auto* list = qobject_cast<QComboBox*>(dialog.control(id));
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
-
-// Empties the field and types into it as a user does: its key filter applies.
-void retype(DeviceDialog& dialog, int id, const QString& keys) {
-    dialog.set_text(id, QString());
-    dialog.type(id, keys);
-}
 
 class IncomeTaxCalculatorTest : public ::testing::Test {
   protected:

@@ -17,9 +17,13 @@
 #include "platform/list_view.h"
 #include "platform/ui_seam.h"
 #include "resources/loan_dialogs.h"
+#include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
+
+using testing::retype;
+using testing::tap;
 
 using namespace loan_calculator_dialog;
 namespace schedule = repayment_schedule_dialog;
@@ -40,18 +44,6 @@ double closed_form_principal(double payment, double rate, int periods) {
 }
 
 // A tap on a radio button.
-void tap(DeviceDialog& dialog, int radio) {
-    auto* button = qobject_cast<QAbstractButton*>(dialog.control(radio));
-    ASSERT_NE(button, nullptr);
-    button->click();
-}
-
-// What the user types, replacing what the field held.
-void retype(DeviceDialog& dialog, int field, const QString& keys) {
-    dialog.set_text(field, QString());
-    dialog.type(field, keys);
-}
-
 ListView* schedule_list(DeviceDialog& dialog) {
     return dialog.control(schedule::kRows)->findChild<ListView*>();
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 
 namespace pw::testing {
@@ -27,6 +29,24 @@ void choose_from_menu_bar(MenuBar& bar, int command) {
         });
     }
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void retype(DeviceDialog& dialog, int id, const QString& keys) {
+    dialog.set_text(id, QString());
+    dialog.type(id, keys);
+}
+
+void tap(DeviceDialog& dialog, int id) {
+    QWidget* control = dialog.control(id);
+    ASSERT_NE(control, nullptr) << "dialog " << dialog.number() << " has no control " << id;
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QStringList items_of(DeviceDialog& dialog, int id) {
+    auto* list = qobject_cast<QComboBox*>(dialog.control(id));
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i) items << list->itemText(i);
+    return items;
 }
 
 void finish_deferred_deletes() {

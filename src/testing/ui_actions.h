@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace pw {
+class DeviceDialog;
 class MenuBar;
-}
+}  // namespace pw
 
 namespace pw::testing {
 
@@ -14,5 +18,14 @@ void choose_from_menu_bar(MenuBar& bar, int command);
 // Widgets that ended themselves are deleted once control is back in the event loop; tests that
 // look for what is left call this first.
 void finish_deferred_deletes();
+
+// Empties the field and types into it as a user does: its key filter applies.
+void retype(DeviceDialog& dialog, int id, const QString& keys);
+
+// A tap on a control of the dialog (a button, a radio button, a check box).
+void tap(DeviceDialog& dialog, int id);
+
+// The texts of a drop-down list's items, in order.
+QStringList items_of(DeviceDialog& dialog, int id);
 
 }  // namespace pw::testing
