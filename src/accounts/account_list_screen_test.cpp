@@ -71,11 +71,7 @@ class AccountListScreenTest : public ::testing::Test {
         return result;
     }
     void click_header(int column) { list()->notifications.column_clicked(column); }
-    std::vector<std::u16string> shown() const {
-        std::vector<std::u16string> texts;
-        for (const auto& message : ui_seam::shown_messages()) texts.push_back(message.message.text);
-        return texts;
-    }
+    static std::vector<std::u16string> shown() { return testing::shown_message_texts(); }
 
     testing::TempFolder root;
     DataFileSaver saver{device_paths(root.path()), StartupReport{}};

@@ -77,11 +77,7 @@ class CategoryListScreenTest : public ::testing::Test {
         for (const Category& category : saved.categories) result.push_back(category.name);
         return result;
     }
-    std::vector<std::u16string> shown() const {
-        std::vector<std::u16string> texts;
-        for (const auto& message : ui_seam::shown_messages()) texts.push_back(message.message.text);
-        return texts;
-    }
+    static std::vector<std::u16string> shown() { return testing::shown_message_texts(); }
 
     testing::TempFolder root;
     DataFileSaver saver{device_paths(root.path()), StartupReport{}};

@@ -11,6 +11,7 @@
 
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
+#include "platform/ui_seam.h"
 
 namespace pw::testing {
 
@@ -40,6 +41,13 @@ void tap(DeviceDialog& dialog, int id) {
     QWidget* control = dialog.control(id);
     ASSERT_NE(control, nullptr) << "dialog " << dialog.number() << " has no control " << id;
     QTest::mouseClick(control, Qt::LeftButton);
+}
+
+std::vector<std::u16string> shown_message_texts() {
+    std::vector<std::u16string> texts;
+    for (const ShownMessage& shown : ui_seam::shown_messages())
+        texts.push_back(shown.message.text);
+    return texts;
 }
 
 QStringList items_of(DeviceDialog& dialog, int id) {

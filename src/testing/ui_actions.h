@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 namespace pw {
 class DeviceDialog;
@@ -24,6 +26,9 @@ void retype(DeviceDialog& dialog, int id, const QString& keys);
 
 // A tap on a control of the dialog (a button, a radio button, a check box).
 void tap(DeviceDialog& dialog, int id);
+
+// The texts of the message boxes shown while scripting, in order.
+std::vector<std::u16string> shown_message_texts();
 
 // The texts of a drop-down list's items, in order.
 QStringList items_of(DeviceDialog& dialog, int id);
