@@ -109,6 +109,8 @@ void CategoryListScreen::delete_category_with_confirmation() {
             delete_category(store_.categories, store_.journal, category_key(*category));
         deleted = result == CategoryDeleteResult::done;
         if (!deleted) {
+            // The category stays: the list shows it again behind the message.
+            fill();
             ui_seam::show_message(host_.dialog_parent(),
                                   {delete_refusal(result), u"错误!", MessageIcon::error});
         }

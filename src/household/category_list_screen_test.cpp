@@ -8,6 +8,7 @@
 #include "household/categories.h"
 #include "platform/device_dialog.h"
 #include "platform/list_view.h"
+#include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/category_dialogs.h"
 #include "shell/commands.h"
@@ -337,7 +338,13 @@ TEST_F(CategoryListScreenTest, DeleteSaysWhyItIsRefusedAndSavesWhatItDeletes) {
         select(c.name);
         ui_seam::clear_shown_messages();
         ui_seam::script_message(u"将删除此收支分类,确实要删除吗!");
-        if (!c.refusal.empty()) ui_seam::script_message(c.refusal);
+        // While a refusal is shown the list still shows the whole tree behind it.
+        if (!c.refusal.empty()) {
+            ui_seam::script_message(c.refusal, MessageAnswer::ok, [&](DeviceMessageBox&) {
+                EXPECT_EQ(list()->list_model()->rowCount(),
+                          static_cast<int>(store.categories.size()));
+            });
+        }
         shell.dispatch(command::kDeleteRecord);
         if (c.refusal.empty()) {
             EXPECT_EQ(ui_seam::shown_messages().size(), 1u);

@@ -282,6 +282,8 @@ void DeviceDialog::set_items(int id, const QStringList& items) {
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         while (tabs->count() > 0) tabs->removeTab(0);
         for (const QString& item : items) tabs->addTab(item);
+        // The bar is as tall as its tabs: the page under them is the dialog's own.
+        tabs->resize(tabs->width(), tabs->sizeHint().height());
         shown_tabs_[id] = tabs->currentIndex();
     }
 }
