@@ -1,6 +1,5 @@
 #include "calculators/currency_calculator_dialog.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "calculators/currency_conversion.h"
@@ -50,8 +49,6 @@ ConversionForm form_of(const DeviceDialog& dialog, const Choices& choices) {
 
 void show_conversion(DeviceDialog& dialog, const Conversion& conversion) {
     const int field = control_of(conversion.target);
-    // The limit is for typing: a figure cut to it would be a wrong amount.
-    dialog.set_text_limit(field, std::max<int>(kAmountLength, conversion.text.size()));
     dialog.set_text(field, to_qstring(conversion.text));
 }
 

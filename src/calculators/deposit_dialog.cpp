@@ -1,7 +1,6 @@
 #include "calculators/deposit_dialog.h"
 
 #include <QSignalBlocker>
-#include <algorithm>
 #include <variant>
 
 #include "calculators/deposit_form.h"
@@ -54,9 +53,7 @@ DepositForm form_of(const DeviceDialog& dialog) {
             .tax = dialog.is_checked(kTax)};
 }
 
-// The total is written whole, even when it is longer than the field takes from the keys.
 void show_total(DeviceDialog& dialog, const std::u16string& total) {
-    dialog.set_text_limit(kTotal, std::max<int>(kTotalLength, total.size()));
     dialog.set_text(kTotal, to_qstring(total));
 }
 

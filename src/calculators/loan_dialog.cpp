@@ -1,7 +1,6 @@
 #include "calculators/loan_dialog.h"
 
 #include <QAbstractButton>
-#include <algorithm>
 #include <optional>
 
 #include "calculators/loan_inputs.h"
@@ -48,10 +47,7 @@ constexpr SolveMode kSolveModes[] = {
     {kSolveRate, LoanSolveMode::rate, kAnnualRate, {{kPrincipal, u"0"}, {kPayment, u"0"}}},
 };
 
-// The keys take kAmountLength characters; what the code writes is shown whole, or a computed
-// 8242148006.92 would be cut to a loan a hundred times smaller.
 void write(DeviceDialog& dialog, int field, const std::u16string& text) {
-    dialog.set_text_limit(field, std::max<int>(kAmountLength, text.size()));
     dialog.set_text(field, to_qstring(text));
 }
 

@@ -1,7 +1,5 @@
 #include "currencies/rate_dialog.h"
 
-#include <algorithm>
-
 #include "currencies/rate_form.h"
 #include "platform/device_dialog.h"
 #include "platform/dialog_confirm.h"
@@ -18,10 +16,6 @@ void show_form(DeviceDialog& dialog, const RateForm& form, bool editing) {
     dialog.set_text(kTitle,
                     editing ? QStringLiteral("修改外币汇率") : QStringLiteral("增加外币汇率"));
     dialog.install_numeric_filter(kRate);
-    // What the currency holds is shown whole, even when longer than the keys may type: cut, it
-    // would be stored back cut (a long name from a file, a rate typed as "1e9").
-    dialog.set_text_limit(kName, std::max<int>(kNameLength, form.name.size()));
-    dialog.set_text_limit(kRate, std::max<int>(kRateLength, form.rate.size()));
     dialog.set_text(kName, to_qstring(form.name));
     dialog.set_text(kRate, to_qstring(form.rate));
     dialog.show_control(kDelete, editing);

@@ -91,11 +91,7 @@ void show_form(DeviceDialog& dialog, const EntryForm& form, const Choices& choic
     dialog.select(kCategory, index_of(choices.categories, form.category));
     dialog.select(kTargetAccount, index_of(choices.targets, form.target));
     dialog.set_date(kDate, form.date);
-    // What a record holds is shown whole, even when longer than the field takes from the keys:
-    // cut, it would be stored back cut.
-    dialog.set_text_limit(kAmount, std::max<int>(kAmountLength, form.amount.size()));
     dialog.set_text(kAmount, to_qstring(form.amount));
-    dialog.set_text_limit(kNote, std::max<int>(kNoteLength, form.note.size()));
     dialog.set_text(kNote, to_qstring(form.note));
     dialog.check(kDirectionIn, form.direction == TransferDirection::in);
     dialog.check(kDirectionOut, form.direction == TransferDirection::out);

@@ -256,7 +256,12 @@ QString DeviceDialog::text(int id) const {
 
 void DeviceDialog::set_text(int id, const QString& text) {
     QWidget* widget = control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // The limit stops typing only: what the code writes (a stored record, a computed figure)
+        // is shown whole, or it would be read back cut.
+        edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
+        edit->setText(text);
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) edit->setPlainText(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
@@ -370,10 +375,6 @@ void DeviceDialog::attach_up_down(int up_down, int edit, int minimum, int maximu
         const QSignalBlocker quiet(arrows);
         arrows->setValue(std::clamp(text.toInt(), minimum, maximum));
     });
-}
-
-void DeviceDialog::set_text_limit(int id, int max_length) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setMaxLength(max_length);
 }
 
 void DeviceDialog::install_numeric_filter(int id) {

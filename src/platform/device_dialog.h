@@ -32,6 +32,7 @@ class DeviceDialog : public QWidget {
     void set_caption(const QString& caption);
 
     QString text(int id) const;
+    // An edit shows the whole text, even one longer than its typing limit.
     void set_text(int id, const QString& text);
     void show_control(int id, bool shown);
     void enable(int id, bool enabled);
@@ -62,8 +63,6 @@ class DeviceDialog : public QWidget {
     // Makes the up-down control step the whole number in `edit` from `minimum` to `maximum`, as its
     // buddy; what is typed into the edit by hand stays as typed.
     void attach_up_down(int up_down, int edit, int minimum, int maximum);
-    // The most characters an edit takes from now on.
-    void set_text_limit(int id, int max_length);
     // Installs the numeric key filter on an edit (money and rate fields).
     void install_numeric_filter(int id);
 
