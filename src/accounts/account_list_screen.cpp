@@ -82,7 +82,8 @@ AccountListScreen::AccountListScreen(ScreenHost& host, Store& store, HoldingList
     host_.set_screen_commands(ScreenKind::account_list,
                               {.new_item = [this] { new_account(); },
                                .edit_item = [this] { edit_account(); },
-                               .delete_item = [this] { delete_account_with_confirmation(); }});
+                               .delete_item = [this] { delete_account_with_confirmation(); },
+                               .refresh = [this] { fill(); }});
 }
 
 void AccountListScreen::fill() {

@@ -48,8 +48,6 @@ class AccountListScreenTest : public ::testing::Test {
         shell.attach_saver(saver);
         shell.window().show();
         shell.show_main_screen();
-        QObject::connect(&shell, &Shell::account_records_requested,
-                         [this](Account* account) { opened.push_back(account); });
     }
     void TearDown() override { ui_seam::stop_scripting(); }
 
@@ -81,7 +79,6 @@ class AccountListScreenTest : public ::testing::Test {
     Account* card = nullptr;
     Account* shares = nullptr;
     Account* shanghai_b = nullptr;
-    std::vector<Account*> opened;
 };
 
 TEST_F(AccountListScreenTest, TheHouseholdBookListsItsAccountsAndTheirTotal) {
@@ -136,16 +133,18 @@ TEST_F(AccountListScreenTest, BalanceSortsFlipAndCurrencySortsDoNot) {
 TEST_F(AccountListScreenTest, ATapOpensTheRecordsAndAHoldOpensThePopupInstead) {
     shell.dispatch(command::kOpenSecurities);
     list()->tap_row(0);
-    EXPECT_EQ(opened, std::vector<Account*>{shares});
-    opened.clear();
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account);
+    EXPECT_EQ(store.current_account, shares);
+    shell.dispatch(command::kSecuritiesBack);
     ui_seam::script_popup_choice(154, 0);  // dismissed
     list()->hold_row(1);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{154});
     list()->tap_row(1);  // the tap that ends the hold
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
     EXPECT_FALSE(shell.state().item_held);
     list()->tap_row(1);
-    EXPECT_EQ(opened, std::vector<Account*>{shanghai_b});
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account);
+    EXPECT_EQ(store.current_account, shanghai_b);
 }
 
 TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
@@ -156,7 +155,7 @@ TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
     advance_fake_clock(ListView::kHoldMilliseconds);
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, row);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
 }
 
 TEST_F(AccountListScreenTest, TheHeldPopupOpensWhereTheRowWasHeld) {

@@ -98,7 +98,7 @@ DeviceDialog::~DeviceDialog() {
 void DeviceDialog::open_input_panel() {
     if (lowers_input_panel_) {
         hide_input_panel();
-    } else if (takes_typed_input_) {
+    } else if (raises_input_panel_) {
         raised_input_panel_ = true;
         show_input_panel();
     }
@@ -185,7 +185,7 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
     const QRect rect(dialog_units_to_pixels(t.x), dialog_units_to_pixels(t.y),
                      dialog_units_to_pixels(t.width), dialog_units_to_pixels(t.height));
     QWidget* widget = make_control(t, rect, content_);
-    if (takes_typed_input(t.kind)) takes_typed_input_ = true;
+    if (takes_typed_input(t.kind)) raises_input_panel_ = true;
     if (t.kind == ControlKind::radio_button) {
         QButtonGroup*& group = radio_groups_[t.group];
         if (!group) group = new QButtonGroup(this);

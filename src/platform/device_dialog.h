@@ -90,6 +90,9 @@ class DeviceDialog : public QWidget {
 
     // Raises or lowers the input panel as the dialog's kind wants; called when it opens.
     void open_input_panel();
+    // A dialog with fields raises the panel when it opens; one that opens to show a record may
+    // leave it as it is.
+    void leave_input_panel_alone() { raises_input_panel_ = false; }
     // The input-panel scrolling of a tall dialog: where it stands, and the scroll bar's steps.
     const PanelScroll& panel_scroll() const { return scroll_; }
     bool scroll_bar_shown() const;
@@ -114,7 +117,7 @@ class DeviceDialog : public QWidget {
     void place_content();
 
     int number_;
-    bool takes_typed_input_ = false;
+    bool raises_input_panel_ = false;
     bool lowers_input_panel_;
     bool scrolls_with_input_panel_;
     bool full_screen_;

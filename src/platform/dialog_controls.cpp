@@ -25,6 +25,7 @@ QWidget* make_label(const ControlTemplate& t, QWidget* parent) {
     auto* label = new QLabel(to_qstring(t.text), parent);
     label->setWordWrap(true);
     if (t.style & control_style::centred) label->setAlignment(Qt::AlignCenter);
+    if (t.style & control_style::right_aligned) label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabBar>
 
 #include "platform/device_dialog.h"
@@ -26,6 +27,7 @@ enum : int {
     kDay,
     kTabs,
     kAmount,
+    kFigure,
 };
 
 DialogTemplate every_kind() {
@@ -43,7 +45,8 @@ DialogTemplate every_kind() {
             combo_box(kNames, {70, 34, 60, 40}, 6), multi_line_edit(kMemo, {4, 50, 129, 30}, 10),
             up_down(kYears, {4, 84, 40, 12}), progress_bar(kProgress, {50, 84, 80, 12}),
             date_picker(kDay, {4, 100, 70, 12}, 0, u"yyyy年M月d日"),
-            tab_control(kTabs, {4, 116, 129, 14}), edit(kAmount, {4, 134, 60, 12}, 10)}};
+            tab_control(kTabs, {4, 116, 129, 14}), edit(kAmount, {4, 134, 60, 12}, 10),
+            label(kFigure, u"12.00", {70, 134, 60, 12}, right_aligned)}};
 }
 
 class DialogControlsTest : public ::testing::Test {
@@ -85,6 +88,12 @@ TEST_F(DialogControlsTest, ItemsCarryValuesAndACombosListStaysInTextOrder) {
     EXPECT_EQ(dialog.selected_value(kNames), 10);
     dialog.set_text(kNames, QStringLiteral("typed in"));
     EXPECT_EQ(dialog.text(kNames), QStringLiteral("typed ")) << "six characters at most";
+}
+
+TEST_F(DialogControlsTest, ARightAlignedLabelKeepsItsFigureAtTheRight) {
+    const auto* figure = qobject_cast<QLabel*>(dialog.control(kFigure));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->alignment() & Qt::AlignRight);
 }
 
 TEST_F(DialogControlsTest, AMultiLineEditIsCutAtItsLimit) {

@@ -76,8 +76,8 @@ inline ControlTemplate label(int id, std::u16string text, Box at, uint32_t style
 inline ControlTemplate edit(int id, Box at, int max_length, uint32_t style = 0) {
     return {id, ControlKind::edit, u"", at.x, at.y, at.width, at.height, style, max_length};
 }
-inline ControlTemplate push_button(int id, std::u16string text, Box at) {
-    return {id, ControlKind::button, std::move(text), at.x, at.y, at.width, at.height};
+inline ControlTemplate push_button(int id, std::u16string text, Box at, uint32_t style = 0) {
+    return {id, ControlKind::button, std::move(text), at.x, at.y, at.width, at.height, style};
 }
 // `at.height` is the height of the opened list; the closed box is one line.
 inline ControlTemplate drop_down_list(int id, Box at, uint32_t style = 0) {

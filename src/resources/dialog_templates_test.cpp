@@ -9,9 +9,13 @@
 #include "resources/currency_dialogs.h"
 #include "resources/deposit_dialogs.h"
 #include "resources/entry_dialogs.h"
+#include "resources/fee_dialogs.h"
 #include "resources/loan_dialogs.h"
 #include "resources/memo_dialogs.h"
+#include "resources/price_dialogs.h"
+#include "resources/securities_dialogs.h"
 #include "resources/shell_dialogs.h"
+#include "resources/trade_dialogs.h"
 
 namespace pw {
 namespace {
@@ -35,7 +39,18 @@ std::vector<DialogEntry> every_dialog() {
             {currency_calculator_dialog::dialog_template(), currency_calculator_dialog::kIds},
             {income_tax_dialog::dialog_template(), income_tax_dialog::kIds},
             {loan_calculator_dialog::dialog_template(), loan_calculator_dialog::kIds},
-            {repayment_schedule_dialog::dialog_template(), repayment_schedule_dialog::kIds}};
+            {repayment_schedule_dialog::dialog_template(), repayment_schedule_dialog::kIds},
+            {buy_sell_dialog::dialog_template(), buy_sell_dialog::kIds},
+            {issue_dialog::dialog_template(), issue_dialog::kIds},
+            {dividend_dialog::dialog_template(), dividend_dialog::kIds},
+            {share_transfer_dialog::dialog_template(), share_transfer_dialog::kIds},
+            {cash_transfer_dialog::dialog_template(), cash_transfer_dialog::kIds},
+            {account_transfer_dialog::dialog_template(), account_transfer_dialog::kIds},
+            {bonus_share_dialog::dialog_template(), bonus_share_dialog::kIds},
+            {holding_details_dialog::dialog_template(), holding_details_dialog::kIds},
+            {account_details_dialog::dialog_template(), account_details_dialog::kIds},
+            {fee_settings_dialog::dialog_template(), fee_settings_dialog::kIds},
+            {closing_price_dialog::dialog_template(), closing_price_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

@@ -160,6 +160,22 @@ void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Acco
     apply_effect(lists, prices, account, effect_of(record));
 }
 
+std::vector<const Holding*> holdings_with_units(const HoldingLists& lists, const Account& account) {
+    std::vector<const Holding*> shown;
+    for (const Holding& holding : lists.holdings()) {
+        if (holding.account == &account && holding.quantity > 0) shown.push_back(&holding);
+    }
+    return shown;
+}
+
+std::vector<std::u16string> codes_held(const HoldingLists& lists, const Account& account) {
+    std::vector<std::u16string> codes;
+    for (const Holding& holding : lists.holdings()) {
+        if (holding.account == &account) codes.push_back(holding.code);
+    }
+    return codes;
+}
+
 SaleCheck check_sale(const HoldingLists& lists, const Account& account, std::u16string_view code,
                      double net_amount, int32_t units) {
     const Holding* holding = lists.find(&account, code);

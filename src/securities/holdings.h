@@ -67,6 +67,12 @@ void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left
 void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Account& account,
                        const Transaction& record);
 
+// What the securities screen lists: the holdings of `account` with units left, in list order.
+std::vector<const Holding*> holdings_with_units(const HoldingLists& lists, const Account& account);
+
+// The codes `account` has held at some time, sold out or not, in list order.
+std::vector<std::u16string> codes_held(const HoldingLists& lists, const Account& account);
+
 enum class SaleCheckStatus { enough = 0, no_holding = -1, not_enough = -2 };
 
 struct SaleCheck {

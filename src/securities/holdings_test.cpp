@@ -157,5 +157,17 @@ TEST_F(HoldingsTest, CheckSaleMeasuresUnitsAgainstAPositiveHolding) {
     EXPECT_EQ(check_sale(holdings, *account, u"000001", 0, 1).status, SaleCheckStatus::no_holding);
 }
 
+TEST_F(HoldingsTest, TheScreenListsHoldingsWithUnitsWhileTheCodeListsKeepSoldOutOnes) {
+    buy(u"600000", u"1000", u"10.00");
+    buy(u"000001", u"100", u"8.00");
+    buy(u"000001", u"100", u"8.00", other);
+    sell(u"600000", u"1000", u"12.00");
+    const std::vector<const Holding*> shown = holdings_with_units(holdings, *account);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->code, u"000001");
+    EXPECT_EQ(shown[0]->account, account);
+    EXPECT_EQ(codes_held(holdings, *account), (std::vector<std::u16string>{u"600000", u"000001"}));
+}
+
 }  // namespace
 }  // namespace pw

@@ -21,6 +21,7 @@
 #include "shell/commands.h"
 #include "shell/household_tour.h"
 #include "shell/password_dialogs.h"
+#include "shell/securities_tour.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
 #include "shell/tour_camera.h"
@@ -117,6 +118,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     shell.window().findChild<DeviceDialog*>(QStringLiteral("dialog0"))->end(kIdOk);
     all = take_account_screens(tour, shell, store) && all;
     all = take_household_screens(tour, shell, store) && all;
+    all = take_securities_screens(tour, shell, store) && all;
     all = take_calculator_screens(tour, shell) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;

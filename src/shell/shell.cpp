@@ -21,14 +21,19 @@
 #include "platform/picture_button.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
+#include "prices/closing_price_dialog.h"
 #include "resources/menus.h"
 #include "resources/shell_dialogs.h"
 #include "resources/strings.h"
+#include "securities/account_details_dialog.h"
+#include "securities/securities_screen.h"
+#include "securities_reports/fee_settings_dialog.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
 #include "shell/save_failure_message.h"
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
+#include "store/journal_operations.h"
 
 namespace pw {
 namespace {
@@ -131,6 +136,9 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kExpenseReportCurrentAccount,
          [this] { open_category_report(ReportMode::expense_current_account); }},
         {command::kReportBack, [this] { back_from_report(); }},
+        {command::kFeeSettings, [this] { open_fee_settings(); }},
+        {command::kEnterClosingPrice, [this] { enter_closing_price(); }},
+        {command::kAccountDetails, [this] { open_account_details(); }},
     };
 }
 
@@ -144,13 +152,42 @@ QWidget* Shell::client() {
 }
 
 void Shell::open_account_records(Account* account) {
-    if (state_.active_book != ActiveBook::household) {
-        emit account_records_requested(account);
+    store_.current_account = account;
+    if (state_.active_book == ActiveBook::securities) {
+        set_menu_bar(kSecuritiesAccountMenuBar);
+        SecuritiesScreen::open(*this, store_, holdings_);
         return;
     }
-    store_.current_account = account;
     set_menu_bar(kHouseholdRecordsMenuBar);
     HouseholdRecordsScreen::open(*this, store_);
+}
+
+// The rates change in place, also on the tabs left before "关闭"; the next trade is priced by them.
+void Shell::open_fee_settings() {
+    const std::deque<FeeSchedule> before = store_.fee_schedules.records;
+    run_fee_settings_dialog(window_.screen(), store_.fee_schedules);
+    if (store_.fee_schedules.records != before) save_changes();
+}
+
+// A new price revalues the holdings: the screen that lists them shows them again before anything
+// can paint the old ones.
+void Shell::enter_closing_price() {
+    if (!run_closing_price_dialog(window_.screen(), store_.closing_prices)) return;
+    state_.current_holding = nullptr;
+    rebuild_holdings(holdings_, store_);
+    route_generic(&ScreenCommands::refresh);
+    save_changes();
+}
+
+// Opened from the account list's popup, which chose the account; the list forgets it afterwards.
+void Shell::open_account_details() {
+    Account* account = store_.current_account;
+    if (!account) return;
+    recompute_balances(store_.accounts, store_.journal, state_.active_book);
+    run_account_details_dialog(window_.screen(), store_.journal, holdings_, *account);
+    state_.current_record = nullptr;
+    store_.current_account = nullptr;
+    route_generic(&ScreenCommands::refresh);
 }
 
 void Shell::open_category_list() {

@@ -31,6 +31,7 @@ class Shell : public QObject, public ScreenHost {
     // "新建" and "返回": the category list and the exchange-rate list.
     static constexpr int kCategoryListMenuBar = 157;
     static constexpr int kCategoryReportMenuBar = 171;
+    static constexpr int kSecuritiesAccountMenuBar = 141;
 
     Shell(Store& store, ProductTexts texts);
 
@@ -64,8 +65,6 @@ class Shell : public QObject, public ScreenHost {
   signals:
     // The program ends with this code (the exit button saved first).
     void quit_requested(int code);
-    // A tap on an account of the securities book: its securities screen.
-    void account_records_requested(Account* account);
 
   private:
     SaveResult save(SaveCause cause);
@@ -80,6 +79,9 @@ class Shell : public QObject, public ScreenHost {
     void open_exchange_rates();
     void open_category_report(ReportMode mode);
     void back_from_report();
+    void open_fee_settings();
+    void enter_closing_price();
+    void open_account_details();
     void open_about();
     void open_help();
     void paint_summary(QPainter& painter);

@@ -46,6 +46,8 @@ struct FeeSchedule {
     double min_commission = 0.0;
     double transfer_fee = 0.0;  // per 1,000 units traded
     double surcharge = 0.0;
+
+    friend bool operator==(const FeeSchedule&, const FeeSchedule&) = default;
 };
 
 enum class AccountKind : uint16_t {

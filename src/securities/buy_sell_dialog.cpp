@@ -1,0 +1,77 @@
+#include <cmath>
+
+#include "platform/qt_text.h"
+#include "resources/trade_dialogs.h"
+#include "securities/trade_session.h"
+
+namespace pw {
+namespace {
+
+using namespace buy_sell_dialog;
+
+// The template's labels are the purchase's; a sale drops their colon with the word.
+void show_sale_labels(DeviceDialog& dialog) {
+    dialog.set_text(kDateLabel, QStringLiteral("卖出时间"));
+    dialog.set_text(kPriceLabel, QStringLiteral("卖出价格"));
+    dialog.set_text(kQuantityLabel, QStringLiteral("卖出数量"));
+}
+
+void show_record(DeviceDialog& dialog, const Transaction& record) {
+    dialog.set_text(kCode, to_qstring(record.code));
+    show_units(dialog, kQuantity, std::abs(record.quantity));
+    show_money(dialog, kPrice, record.price);
+    show_money(dialog, kAmountTotal, std::abs(record.other_amount));
+    show_money(dialog, kFees, record.fees);
+    show_money(dialog, kCommission, record.commission);
+    dialog.set_text(kNote, to_qstring(record.note));
+}
+
+// "金额合计" getting the focus fills in the fees and the total of what is typed so far.
+void fill_totals(DeviceDialog& dialog, const TradeSession& session, TradeDirection direction) {
+    const auto totals =
+        buy_sell_automatic_totals(session.context(), direction, text_of(dialog, kCode),
+                                  text_of(dialog, kPrice), text_of(dialog, kQuantity));
+    if (!totals) return;
+    dialog.set_text(kFees, to_qstring(totals->fees));
+    dialog.set_text(kCommission, to_qstring(totals->commission));
+    dialog.set_text(kAmountTotal, to_qstring(totals->amount_total));
+}
+
+int control_of(TradeField field) {
+    switch (field) {
+        case TradeField::quantity:
+            return kQuantity;
+        case TradeField::amount_total:
+            return kAmountTotal;
+        default:
+            return kCode;
+    }
+}
+
+}  // namespace
+
+TradeOutcome run_buy_sell_dialog(const TradeSession& session, TradeDirection direction) {
+    DeviceDialog dialog(session.screen, dialog_template());
+    if (direction == TradeDirection::sell) show_sale_labels(dialog);
+    if (session.under_change) {
+        show_record(dialog, *session.under_change);
+        dialog.leave_input_panel_alone();
+    }
+    dialog.on_focus(kAmountTotal, [&] { fill_totals(dialog, session, direction); });
+    return run_trade_dialog(
+        dialog, session,
+        [&](const Date& date) {
+            return check_buy_sell(session.context(), direction,
+                                  {.date = date,
+                                   .code = text_of(dialog, kCode),
+                                   .price = text_of(dialog, kPrice),
+                                   .quantity = text_of(dialog, kQuantity),
+                                   .amount_total = text_of(dialog, kAmountTotal),
+                                   .commission = text_of(dialog, kCommission),
+                                   .fees = text_of(dialog, kFees),
+                                   .note = text_of(dialog, kNote)});
+        },
+        control_of);
+}
+
+}  // namespace pw

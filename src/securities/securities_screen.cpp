@@ -1,0 +1,137 @@
+#include "securities/securities_screen.h"
+
+#include <QComboBox>
+#include <cmath>
+
+#include "accounts/account_picker_widget.h"
+#include "common/number_text.h"
+#include "platform/qt_text.h"
+#include "securities/holding_details_dialog.h"
+#include "securities/holding_sorting.h"
+#include "securities/trade_dialog.h"
+#include "store/journal_operations.h"
+
+namespace pw {
+namespace {
+
+const Holding& holding_of(const void* row) {
+    return *static_cast<const Holding*>(row);
+}
+
+ListDescription holdings_list() {
+    return {.id = SecuritiesScreen::kListId,
+            .geometry = {0, 25, 240, 215},
+            .columns = {{QStringLiteral("代码"), 50, Qt::AlignHCenter},
+                        {QStringLiteral("数量"), 50, Qt::AlignHCenter},
+                        {QStringLiteral("持仓成本"), 68, Qt::AlignHCenter},
+                        {QStringLiteral("证券市值"), 68, Qt::AlignHCenter}},
+            .text_of =
+                [](const void* row, int column) {
+                    const Holding& holding = holding_of(row);
+                    switch (column) {
+                        case 0:
+                            return to_qstring(holding.code);
+                        case 1:
+                            return QString::number(holding.quantity);
+                        case 2:
+                            return to_qstring(money_text(std::fabs(holding.cost)));
+                        default:
+                            return to_qstring(money_text(holding.market_value));
+                    }
+                },
+            .hold_enabled = false,
+            .flips_direction = [](int) { return true; },
+            .compare =
+                [](const void* a, const void* b, int column, bool flipped) {
+                    return compare_holdings(holding_of(a), holding_of(b), column, flipped);
+                }};
+}
+
+}  // namespace
+
+SecuritiesScreen* SecuritiesScreen::open(ScreenHost& host, Store& store, HoldingLists& holdings) {
+    ShellState& state = host.state();
+    state.screen_kind = ScreenKind::securities_account;
+    state.sort_flipped = false;
+    state.current_holding = nullptr;
+    host.clear_screen();
+    auto* screen = new SecuritiesScreen(host, store, holdings);
+    recompute_balances(store.accounts, store.journal, state.active_book);
+    screen->fill();
+    return screen;
+}
+
+SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists& holdings)
+    : host_(host),
+      store_(store),
+      holdings_(holdings),
+      list_(host, holdings_list(),
+            {.chosen =
+                 [this](void* row) { host_.state().current_holding = static_cast<Holding*>(row); },
+             .opened = [this](void* row) { show_holding_details(static_cast<Holding*>(row)); }}) {
+    // The screen lives as long as its list.
+    setParent(list_.view());
+    add_menu_combo(
+        kTradeComboId, 2,
+        {QStringLiteral("证券交易"), QStringLiteral("买入证券"), QStringLiteral("卖出证券"),
+         QStringLiteral("配股"), QStringLiteral("送股"), QStringLiteral("红利"),
+         QStringLiteral("划入证券"), QStringLiteral("划出证券"), QStringLiteral("新股")},
+        {securities_kind::buy, securities_kind::sell, securities_kind::rights_issue,
+         securities_kind::bonus_shares, securities_kind::dividend, securities_kind::securities_in,
+         securities_kind::securities_out, securities_kind::new_issue});
+    add_menu_combo(
+        kCashComboId, 150,
+        {QStringLiteral("资金活动"), QStringLiteral("划入资金"), QStringLiteral("划出资金"),
+         QStringLiteral("转帐")},
+        {securities_kind::funds_in, securities_kind::funds_out, securities_kind::account_transfer});
+    auto* picker = new AccountPicker(host.client(), store, ActiveBook::securities, [this] {
+        host_.open_account_records(store_.current_account);
+    });
+    picker->show();
+    host.add_to_screen(picker);
+    // Closing prices entered while the screen is shown rebuild the holdings it lists.
+    host.set_screen_commands(ScreenKind::securities_account, {.refresh = [this] { fill(); }});
+}
+
+// A combo that acts as a menu: its first item names it, each other item opens the dialog of its
+// kind, and the combo goes on showing the item chosen last.
+QComboBox* SecuritiesScreen::add_menu_combo(int id, int x, const QStringList& items,
+                                            std::vector<uint16_t> kinds) {
+    auto* combo = new QComboBox(host_.client());
+    combo->setObjectName(QStringLiteral("combo0x%1").arg(id, 4, 16));
+    combo->setGeometry(x, 2, 80, 22);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, kinds](int index) {
+        if (index > 0 && index <= static_cast<int>(kinds.size()))
+            open_trade_dialog(kinds[static_cast<size_t>(index - 1)]);
+    });
+    combo->show();
+    host_.add_to_screen(combo);
+    return combo;
+}
+
+void SecuritiesScreen::open_trade_dialog(uint16_t kind) {
+    Account* account = store_.current_account;
+    if (!account) return;
+    const TradeOutcome outcome =
+        run_new_trade_dialog(host_.dialog_parent(), store_, holdings_, *account, kind);
+    if (outcome != TradeOutcome::unchanged) host_.save_changes();
+    fill();
+}
+
+void SecuritiesScreen::show_holding_details(Holding* holding) {
+    if (!holding) return;
+    run_holding_details_dialog(host_.dialog_parent(), store_.fee_schedules, *holding);
+}
+
+void SecuritiesScreen::fill() {
+    const Account* account = store_.current_account;
+    std::vector<const Holding*> rows;
+    if (account) rows = holdings_with_units(holdings_, *account);
+    list_.set_rows({rows.begin(), rows.end()});
+    host_.state().figures.screen_total = account ? account->balance : 0.0;
+    host_.repaint();
+}
+
+}  // namespace pw

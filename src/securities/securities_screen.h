@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include "securities/holdings.h"
+#include "shell/screen_list.h"
+#include "store/store.h"
+
+class QComboBox;
+
+namespace pw {
+
+// Screen 5 of the securities book: the holdings of the current account at their closing prices,
+// the two combos every securities record is entered from, the picker that switches accounts, and
+// the account's cash under the list.
+class SecuritiesScreen : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kListId = 0x8811;
+    static constexpr int kTradeComboId = 0x8821;
+    static constexpr int kCashComboId = 0x8822;
+
+    // Builds the screen for the current account in place of the current screen.
+    static SecuritiesScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
+
+    // The holdings with units again, the cash balance repainted.
+    void fill();
+
+  private:
+    SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
+
+    QComboBox* add_menu_combo(int id, int x, const QStringList& items, std::vector<uint16_t> kinds);
+    void open_trade_dialog(uint16_t kind);
+    void show_holding_details(Holding* holding);
+
+    ScreenHost& host_;
+    Store& store_;
+    HoldingLists& holdings_;
+    ScreenList list_;
+};
+
+}  // namespace pw
