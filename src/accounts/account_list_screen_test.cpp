@@ -18,16 +18,17 @@
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/journal_operations.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
 namespace pw {
 namespace {
 
-class AccountListScreenTest : public ::testing::Test {
+class AccountListScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         cash = add_account(store.accounts, {.name = u"现金1", .kind = 1});
         card = add_account(store.accounts, {.name = u"信用卡", .kind = 3});
         journal_add_entry(
@@ -45,11 +46,7 @@ class AccountListScreenTest : public ::testing::Test {
                                         .phone = u"100",
                                         .opening_date = make_date(2003, 1, 5)},
                                        nullptr, ActiveBook::securities);
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     ListView* list() {
         testing::finish_deferred_deletes();
@@ -71,10 +68,6 @@ class AccountListScreenTest : public ::testing::Test {
     void click_header(int column) { list()->notifications.column_clicked(column); }
     static std::vector<std::u16string> shown() { return testing::shown_message_texts(); }
 
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
     Account* cash = nullptr;
     Account* card = nullptr;
     Account* shares = nullptr;

@@ -18,6 +18,7 @@
 #include "shell/commands.h"
 #include "shell/shell.h"
 #include "store/data_file.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -29,19 +30,15 @@ using namespace rate_dialog;
 using Rows = std::vector<std::pair<QString, QString>>;
 using Stored = std::vector<std::pair<std::u16string, double>>;
 
-class ExchangeRateScreenTest : public ::testing::Test {
+class ExchangeRateScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         create_default_currencies(store.currencies);
         add_account(store.accounts, {.name = u"现金1", .kind = 1});
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
         shell.dispatch(command::kOpenHousehold);
         ExchangeRateScreen::open(shell, store);
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     ListView* list() {
         testing::finish_deferred_deletes();
@@ -103,11 +100,6 @@ class ExchangeRateScreenTest : public ::testing::Test {
         ui_seam::script_dialog(117, std::move(script));
         for (const auto& [text, answer] : answers) ui_seam::script_message(text, answer);
     }
-
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
 };
 
 TEST_F(ExchangeRateScreenTest, ListsEveryCurrencyWithItsRateInCollectionOrder) {

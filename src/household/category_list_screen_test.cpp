@@ -16,6 +16,7 @@
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -24,19 +25,15 @@ namespace {
 
 using namespace category_dialog;
 
-class CategoryListScreenTest : public ::testing::Test {
+class CategoryListScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         create_default_categories(store.categories);
         cash = add_account(store.accounts, {.name = u"现金1", .kind = 1});
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
         shell.dispatch(command::kOpenHousehold);
         CategoryListScreen::open(shell, store);
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     ListView* list() {
         testing::finish_deferred_deletes();
@@ -80,10 +77,6 @@ class CategoryListScreenTest : public ::testing::Test {
     }
     static std::vector<std::u16string> shown() { return testing::shown_message_texts(); }
 
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
     Account* cash = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/journal_operations.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -26,10 +27,10 @@ Date other_day_this_month(const Date& today) {
     return make_date(today.year, today.month, today.day == 1 ? 2 : 1);
 }
 
-class CategoryReportScreenTest : public ::testing::Test {
+class CategoryReportScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         create_default_categories(store.categories);
         cash = add_account(store.accounts, {.name = u"现金1", .kind = 1});
         bank = add_account(store.accounts, {.name = u"工资卡", .kind = 2});
@@ -51,14 +52,10 @@ class CategoryReportScreenTest : public ::testing::Test {
         entry(other_day_this_month(today), cash, u"外出就餐", -20);
         entry(today, bank, u"工资", 300);
         entry(today, cash, u"食物", -7.5);
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
         shell.dispatch(command::kOpenHousehold);
         // As a tap on it in the account list leaves it, for the reports of one account.
         store.current_account = cash;
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     void entry(const Date& date, Account* account, std::u16string_view category, double amount) {
         journal_add_entry(store.journal, {.date = date,
@@ -99,10 +96,6 @@ class CategoryReportScreenTest : public ::testing::Test {
     }
     void click_header(int column) { list()->notifications.column_clicked(column); }
 
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
     Account* cash = nullptr;
     Account* bank = nullptr;
     Account* shares = nullptr;

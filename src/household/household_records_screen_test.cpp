@@ -22,6 +22,7 @@
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -30,18 +31,14 @@ namespace {
 
 using namespace entry_dialog;
 
-class HouseholdRecordsScreenTest : public ::testing::Test {
+class HouseholdRecordsScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         create_default_categories(store.categories);
         a = add_account(store.accounts, {.name = u"现金1", .kind = 1});
         b = add_account(store.accounts, {.name = u"工资卡", .kind = 2});
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     Transaction* book(EntryKind kind, double amount, Date date, std::u16string note = u"",
                       uint16_t category = 3) {
@@ -82,10 +79,6 @@ class HouseholdRecordsScreenTest : public ::testing::Test {
     std::u16string footer() { return summary_lines(shell.state(), u"")[0].text; }
     bool saved_to_disk() { return !saver.has_unsaved_changes(); }
 
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
     Account* a = nullptr;
     Account* b = nullptr;
 };

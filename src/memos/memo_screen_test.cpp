@@ -20,6 +20,7 @@
 #include "shell/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
+#include "testing/shell_fixture.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -28,16 +29,12 @@ namespace {
 
 using namespace memo_dialog;
 
-class MemoScreenTest : public ::testing::Test {
+class MemoScreenTest : public testing::ShellTest {
   protected:
     void SetUp() override {
-        ui_seam::start_scripting();
+        ShellTest::SetUp();
         add_account(store.accounts, {.name = u"现金1", .kind = 1});
-        shell.attach_saver(saver);
-        shell.window().show();
-        shell.show_main_screen();
     }
-    void TearDown() override { ui_seam::stop_scripting(); }
 
     // A one-time memo whose reminder is today.
     Memo* due_memo(std::u16string text) {
@@ -73,11 +70,6 @@ class MemoScreenTest : public ::testing::Test {
         return shell.window().client()->findChild<QPushButton*>(
             QStringLiteral("button0x%1").arg(id, 0, 16));
     }
-
-    testing::TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
-    Store store;
-    Shell shell{store, ProductTexts{}};
 };
 
 using Texts = std::vector<QString>;

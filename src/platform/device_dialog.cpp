@@ -109,7 +109,9 @@ void DeviceDialog::open_input_panel() {
 void DeviceDialog::panel_changed(bool on) {
     if (!scrolls_with_input_panel_) return;
     scroll_ = panel_scroll_for(content_height_, visible_body_height(on));
-    scroll_bar_->setVisible(on);
+    // Desktop fonts make some dialogs a little taller than the screen even with the panel down:
+    // the bar then stays, so that the buttons at the foot can be brought into sight.
+    scroll_bar_->setVisible(scroll_.maximum > 0);
     place_content();
 }
 

@@ -112,11 +112,26 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
         EXPECT_EQ(d.panel_scroll().position, 4);
         EXPECT_EQ(d.control(1)->mapTo(&d, QPoint(0, 0)).y(), 26 + 252 - 80)
             << "moved up by 80 dots";
-        // The panel goes down: no bar, back at the top, one step of range left.
+        // The panel goes down: back at the top, one step of range left, and the bar for it.
         hide_input_panel();
-        EXPECT_FALSE(d.scroll_bar_shown());
+        EXPECT_TRUE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().position, 0);
         EXPECT_EQ(d.panel_scroll().maximum, 1);
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, ADialogThatFitsAboveTheLoweredPanelDropsItsBar) {
+    DialogTemplate shorter = tall_dialog(true);
+    shorter.height = 140;  // 245 dots: more than 188, less than 268
+    shorter.controls.back().y = 120;
+    DeviceDialog dialog(window.screen(), shorter);
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
+        EXPECT_TRUE(d.scroll_bar_shown());
+        hide_input_panel();
+        EXPECT_FALSE(d.scroll_bar_shown());
+        EXPECT_EQ(d.panel_scroll().maximum, 0);
         d.press(kIdOk);
     });
     ui_seam::run_dialog(dialog);

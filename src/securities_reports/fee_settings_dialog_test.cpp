@@ -276,7 +276,7 @@ TEST_F(FeeSettingsDialogTest, TheDialogScrollsWhileThePanelIsUp) {
         if (panel_at_opening) show_input_panel();
         open([&](DeviceDialog& dialog) {
             EXPECT_EQ(input_panel_on(), panel_at_opening);
-            EXPECT_EQ(dialog.scroll_bar_shown(), panel_at_opening);
+            EXPECT_TRUE(dialog.scroll_bar_shown()) << "one step too tall even without the panel";
             EXPECT_EQ(dialog.panel_scroll().maximum, panel_at_opening ? with_panel : without_panel);
             show_input_panel();
             EXPECT_TRUE(dialog.scroll_bar_shown());
@@ -284,7 +284,7 @@ TEST_F(FeeSettingsDialogTest, TheDialogScrollsWhileThePanelIsUp) {
             dialog.scroll_line_down();
             EXPECT_EQ(dialog.panel_scroll().position, 1);
             hide_input_panel();
-            EXPECT_FALSE(dialog.scroll_bar_shown());
+            EXPECT_TRUE(dialog.scroll_bar_shown());
             EXPECT_EQ(dialog.panel_scroll().position, 0);
             EXPECT_EQ(dialog.panel_scroll().maximum, without_panel);
             show_input_panel();
