@@ -224,6 +224,12 @@ TradeCheck check_account_transfer(const TradeContext& context, const AccountTran
     return values;
 }
 
+std::optional<TradeRefusal> check_journal_room(const Journal& journal, bool adding) {
+    if (!adding || !journal.full()) return std::nullopt;
+    return TradeRefusal{{u"交易记录已满(65535条)，不能再增加记录！", u"警告", MessageIcon::warning},
+                        TradeField::code};
+}
+
 std::vector<Account*> transfer_counterparts(AccountList& accounts, const Account& current) {
     std::vector<Account*> counterparts;
     for (Account& account : accounts) {

@@ -97,6 +97,10 @@ struct AccountTransferInput {
 };
 TradeCheck check_account_transfer(const TradeContext& context, const AccountTransferInput& input);
 
+// A new record needs room in the journal: a full one refuses it before anything is read. A record
+// under change keeps its place.
+std::optional<TradeRefusal> check_journal_room(const Journal& journal, bool adding);
+
 // The accounts a transfer may go to: every other account of the current account's kind.
 std::vector<Account*> transfer_counterparts(AccountList& accounts, const Account& current);
 

@@ -72,7 +72,13 @@ TradeOutcome run_trade_dialog(DeviceDialog& dialog, const TradeSession& session,
     dialog.show_control(kDelete, record != nullptr);
     TradeOutcome outcome = TradeOutcome::unchanged;
     on_confirm<SecuritiesValues, TradeField>(
-        dialog, [&] { return check(chosen_date(dialog, shown)); }, std::move(control_of),
+        dialog,
+        [&]() -> TradeCheck {
+            if (auto full = check_journal_room(session.store.journal, record == nullptr))
+                return *full;
+            return check(chosen_date(dialog, shown));
+        },
+        std::move(control_of),
         [&](const SecuritiesValues& values) {
             if (store_securities_record(session.store, session.holdings, values, record))
                 outcome = TradeOutcome::stored;

@@ -201,6 +201,88 @@ TEST_F(TradeDialogTest, BadInputIsRefusedOrReadNeverStoredAsInfinity) {
     }
 }
 
+// The number fields of the other dialogs: a lone "-" reads as 0, a pasted number longer than the
+// field is cut to its limit; each gives the refusal of a 0, or a record with finite figures.
+TEST_F(TradeDialogTest, TheOtherDialogsReadBadNumbersAsTheirChecksSay) {
+    buy(u"600000", u"1000", u"10.00");
+    const QString long_number = QStringLiteral("12345678901234567890");
+    struct Case {
+        uint16_t kind;
+        std::vector<std::pair<int, QString>> filled;
+        int field;
+        QString input;
+        std::u16string refusal;  // empty: stored
+    };
+    const Case cases[] = {
+        {securities_kind::rights_issue, {{1010, "600000"}, {1013, "100"}}, 1067, "-", u""},
+        {securities_kind::rights_issue, {{1010, "600000"}, {1067, "8"}}, 1013, long_number, u""},
+        {securities_kind::new_issue, {{1010, "600000"}, {1013, "100"}}, 1009, long_number, u""},
+        {securities_kind::dividend, {{1010, "600000"}}, 1009, "-", u"请输入正确的红利金额！"},
+        {securities_kind::dividend, {{1010, "600000"}}, 1009, long_number, u""},
+        {securities_kind::bonus_shares, {{1010, "600000"}}, 1013, long_number, u""},
+        {securities_kind::securities_in, {{1086, "600000"}}, 1013, "-", u"请输入正确的数量！"},
+        {securities_kind::securities_in, {{1086, "600000"}, {1013, "10"}}, 1009, long_number, u""},
+        {securities_kind::funds_in, {}, 1009, "-", u""},
+        {securities_kind::funds_out, {}, 1009, long_number, u""},
+        {securities_kind::account_transfer, {}, 1009, "-", u"请输入正确的金额！"},
+        {securities_kind::account_transfer, {}, 1009, long_number, u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.field) + " " +
+                     c.input.toStdString());
+        const size_t before = store.journal.size();
+        open_new(
+            c.kind,
+            [&](DeviceDialog& dialog) {
+                for (const auto& [id, text] : c.filled) dialog.set_text(id, text);
+                if (c.input == long_number) {
+                    paste(dialog, c.field, c.input);
+                    EXPECT_LT(dialog.text(c.field).size(), long_number.size()) << "cut";
+                } else {
+                    retype(dialog, c.field, c.input);
+                }
+                dialog.press(kIdOk);
+                EXPECT_EQ(dialog.ended(), c.refusal.empty());
+            },
+            nullptr, c.refusal);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(store.journal.size(), before);
+            continue;
+        }
+        ASSERT_EQ(store.journal.size(), before + 1);
+        const Transaction* stored = nullptr;
+        for (const Transaction& record : store.journal) stored = &record;
+        for (const double figure : {stored->amount, stored->other_amount, stored->price})
+            EXPECT_TRUE(std::isfinite(figure));
+    }
+}
+
+TEST_F(TradeDialogTest, AFullJournalRefusesANewRecordButTakesAChange) {
+    Transaction* first = buy(u"600000", u"1000", u"10.00");
+    while (!store.journal.full()) {
+        journal_add_securities_record(store.journal, {.date = make_date(2003, 1, 1),
+                                                      .account = account,
+                                                      .amount = 1,
+                                                      .kind = securities_kind::funds_in});
+    }
+    const TradeOutcome refused = open_new(
+        securities_kind::funds_in,
+        [](DeviceDialog& dialog) {
+            retype(dialog, cash_transfer_dialog::kSum, "100");
+            dialog.press(kIdOk);
+            EXPECT_FALSE(dialog.ended());
+        },
+        nullptr, u"交易记录已满(65535条)，不能再增加记录！");
+    EXPECT_EQ(refused, TradeOutcome::unchanged);
+    EXPECT_EQ(ui_seam::shown_messages()[0].message.caption, u"警告");
+    const TradeOutcome changed = open_change(*first, [](DeviceDialog& dialog) {
+        retype(dialog, buy_sell_dialog::kNote, "改");
+        dialog.press(kIdOk);
+    });
+    EXPECT_EQ(changed, TradeOutcome::stored);
+    EXPECT_EQ(first->note, u"改");
+}
+
 TEST_F(TradeDialogTest, AShareTransferOutHidesTheCostButKeepsItsLabel) {
     buy(u"600000", u"1000", u"10.00");
     const TradeOutcome outcome =
