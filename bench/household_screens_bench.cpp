@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include "large_data.h"
-#include "platform/device_style.h"
 #include "platform/list_view.h"
 #include "shell/commands.h"
 #include "shell/shell.h"
@@ -79,13 +78,3 @@ BENCHMARK(BM_OpenCategoryReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pw::bench
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pw::apply_device_style();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

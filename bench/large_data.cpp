@@ -6,10 +6,21 @@
 #include "common/text_encoding.h"
 #include "currencies/currency_table.h"
 #include "household/categories.h"
+#include "prices/closing_prices.h"
 #include "securities_reports/fee_schedules.h"
 #include "store/journal_operations.h"
 
 namespace pw::bench {
+namespace {
+
+// The n-th of 5,000 codes an A-share account trades: shares and funds of both exchanges.
+std::u16string a_share_code(int n) {
+    static constexpr std::u16string_view kPrefixes[] = {u"600", u"000", u"001", u"500", u"174"};
+    const std::string number = std::to_string(1000 + n % 1000).substr(1);
+    return std::u16string(kPrefixes[n / 1000]) + std::u16string(number.begin(), number.end());
+}
+
+}  // namespace
 
 void fill_large_store(Store& store) {
     create_default_currencies(store.currencies);
@@ -82,6 +93,37 @@ void fill_one_account_store(Store& store) {
              .note = u"午饭和晚饭"});
     }
     store.current_account = account;
+}
+
+void fill_securities_store(Store& store) {
+    create_default_fee_schedules(store.fee_schedules);
+    std::vector<std::u16string> codes;
+    for (int i = 0; i < 5000; ++i) {
+        codes.push_back(a_share_code(i));
+        add_closing_price(store.closing_prices, codes.back(), u"示例股份", 10.0 + i % 50);
+    }
+    std::vector<Account*> accounts;
+    for (int i = 0; i < 20; ++i) {
+        accounts.push_back(
+            add_account(store.accounts,
+                        {.name = u"证券", .kind = static_cast<uint16_t>(AccountKind::a_shares)}));
+    }
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
+    while (!store.journal.full()) {
+        Account* account = accounts[next() % accounts.size()];
+        const bool buying = next() % 3 != 0;
+        journal_add_securities_record(
+            store.journal,
+            {.date = make_date(static_cast<int>(2000 + next() % 5), 1, 1),
+             .account = account,
+             .other_account = account,
+             .other_amount = buying ? -1005.0 : 995.0,
+             .code = codes[next() % codes.size()],
+             .price = 10.0,
+             .quantity = buying ? 100 : -50,
+             .kind = static_cast<uint16_t>(buying ? securities_kind::buy : securities_kind::sell)});
+    }
 }
 
 std::string large_price_file() {

@@ -14,6 +14,10 @@ void fill_large_store(Store& store);
 // categories, spread over ten years with one in ten this month; it is the current account.
 void fill_one_account_store(Store& store);
 
+// The securities book at the file's limit: 20 A-share accounts, 5,000 priced codes they may trade
+// and 65,535 purchases and sales of those codes spread over them.
+void fill_securities_store(Store& store);
+
 // A closing-price file of 65,535 lines with GBK names, as the price server sends it.
 std::string large_price_file();
 
