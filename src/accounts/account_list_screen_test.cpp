@@ -151,6 +151,17 @@ TEST_F(AccountListScreenTest, ARealPressHeldForASecondOpensThePopup) {
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
 }
 
+// On a desktop the popup takes the release of the press that held the row: the next tap is a tap.
+TEST_F(AccountListScreenTest, AfterAHeldPopupTheNextTapOpensTheRow) {
+    shell.dispatch(command::kOpenSecurities);
+    const QPoint row = list()->visualRect(list()->list_model()->index(0, 0)).center();
+    ui_seam::script_popup_choice(154, 0);
+    QTest::mousePress(list()->viewport(), Qt::RightButton, {}, row);
+    EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{154});
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row);
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account);
+}
+
 TEST_F(AccountListScreenTest, TheHeldPopupOpensWhereTheRowWasHeld) {
     shell.dispatch(command::kOpenHousehold);
     const QPoint pressed = list()->visualRect(list()->list_model()->index(1, 0)).center();

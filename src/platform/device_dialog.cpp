@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/artwork.h"
@@ -137,6 +138,19 @@ void DeviceDialog::scroll_line_down() {
     if (scroll_down(scroll_)) place_content();
 }
 
+void DeviceDialog::wheelEvent(QWheelEvent* event) {
+    if (!scroll_bar_shown()) return QWidget::wheelEvent(event);
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    for (int step = 0; step < std::abs(notches); ++step) {
+        if (notches > 0) {
+            scroll_line_up();
+        } else {
+            scroll_line_down();
+        }
+    }
+    event->accept();
+}
+
 void DeviceDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
@@ -201,6 +215,11 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
 void DeviceDialog::wire_control(int id, QWidget* widget) {
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, id] {
+            if (const auto handler = edit_handlers_.find(id); handler != edit_handlers_.end())
+                handler->second();
+        });
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, id] {
             if (const auto handler = selection_handlers_.find(id);
@@ -414,6 +433,10 @@ void DeviceDialog::on_click(int id, std::function<void()> handler) {
 
 void DeviceDialog::on_destroy(std::function<void()> handler) {
     destroy_handler_ = std::move(handler);
+}
+
+void DeviceDialog::on_edit(int id, std::function<void()> handler) {
+    edit_handlers_[id] = std::move(handler);
 }
 
 void DeviceDialog::on_focus(int id, std::function<void()> handler) {

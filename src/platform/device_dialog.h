@@ -72,6 +72,8 @@ class DeviceDialog : public QWidget {
     void on_destroy(std::function<void()> handler);
     // The control got the focus, from a tap or from the code.
     void on_focus(int id, std::function<void()> handler);
+    // The user typed into, cut from or pasted into an edit (not the code's own `set_text`).
+    void on_edit(int id, std::function<void()> handler);
     // Another item of a drop-down list or combo box was chosen.
     void on_selection_change(int id, std::function<void()> handler);
     // A tab control moves to another tab: first `changing` with the tab it leaves, then `changed`
@@ -107,6 +109,8 @@ class DeviceDialog : public QWidget {
     // Enter (the keyboard's, the keypad's, the input panel's "↵") confirms as "ok" does; Esc
     // cancels a dialog that has a cancel button. Fields that use the key themselves keep it.
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel scrolls a dialog that shows its scroll bar, a step a notch.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void build_navigation_bar(const QString& caption);
@@ -132,6 +136,7 @@ class DeviceDialog : public QWidget {
     std::map<int, std::function<void()>> click_handlers_;
     std::map<int, std::function<void()>> focus_handlers_;
     std::map<int, std::function<void()>> selection_handlers_;
+    std::map<int, std::function<void()>> edit_handlers_;
     std::map<int, std::function<void(int)>> tab_changing_handlers_;
     std::map<int, std::function<void(int)>> tab_changed_handlers_;
     std::map<int, int> shown_tabs_;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "platform/device_window.h"
 #include "platform/input_panel.h"
@@ -117,6 +118,24 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
         EXPECT_TRUE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().position, 0);
         EXPECT_EQ(d.panel_scroll().maximum, 1);
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+TEST_F(DeviceDialogTest, TheWheelScrollsADialogThatShowsItsBar) {
+    DeviceDialog dialog(window.screen(), tall_dialog(true));
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
+        const auto turn = [&d](int notches) {
+            QWheelEvent wheel(QPointF(50, 100), d.mapToGlobal(QPointF(50, 100)), {},
+                              {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&d, &wheel);
+        };
+        turn(-2);
+        EXPECT_EQ(d.panel_scroll().position, 2);
+        turn(1);
+        EXPECT_EQ(d.panel_scroll().position, 1);
         d.press(kIdOk);
     });
     ui_seam::run_dialog(dialog);

@@ -188,6 +188,7 @@ bool ListView::viewportEvent(QEvent* event) {
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {
+    if (notifications.pressed) notifications.pressed();
     QTableView::mousePressEvent(event);
     const int row = indexAt(event->position().toPoint()).row();
     pressed_row_ = row;

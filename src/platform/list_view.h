@@ -59,6 +59,8 @@ struct ListNotifications {
     // Held 1,000 ms, or pressed with the right button; `where` is the press, in screen
     // coordinates, so the popup opens right there whatever window the list is in.
     std::function<void(int row, QPoint where)> held;
+    // A new press on the list: a hold before it is over, even when its popup took the release.
+    std::function<void()> pressed;
 };
 
 // A report-view list: single selection, full-row select, selection always shown. Lists with the

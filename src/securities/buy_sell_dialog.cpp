@@ -26,6 +26,16 @@ void show_record(DeviceDialog& dialog, const Transaction& record) {
     dialog.set_text(kNote, to_qstring(record.note));
 }
 
+// The three totals as last worked out, from the record shown or by the automatic totals.
+struct ShownTotals {
+    QString fees, commission, amount_total;
+
+    static ShownTotals of(const DeviceDialog& dialog) {
+        return {dialog.text(kFees), dialog.text(kCommission), dialog.text(kAmountTotal)};
+    }
+    friend bool operator==(const ShownTotals&, const ShownTotals&) = default;
+};
+
 // "金额合计" getting the focus fills in the fees and the total of what is typed so far.
 void fill_totals(DeviceDialog& dialog, const TradeSession& session, TradeDirection direction) {
     const auto totals =
@@ -35,6 +45,14 @@ void fill_totals(DeviceDialog& dialog, const TradeSession& session, TradeDirecti
     dialog.set_text(kFees, to_qstring(totals->fees));
     dialog.set_text(kCommission, to_qstring(totals->commission));
     dialog.set_text(kAmountTotal, to_qstring(totals->amount_total));
+}
+
+// Totals worked out for other inputs would be stored as they stand: once the code, price or
+// quantity is edited, totals nobody typed are emptied, and "确定" or the next focus on "金额合计"
+// works them out again. Totals the user typed stay.
+void forget_worked_out_totals(DeviceDialog& dialog, const ShownTotals& worked_out) {
+    if (ShownTotals::of(dialog) != worked_out) return;
+    for (const int id : {kFees, kCommission, kAmountTotal}) dialog.set_text(id, QString());
 }
 
 int control_of(TradeField field) {
@@ -57,7 +75,14 @@ TradeOutcome run_buy_sell_dialog(const TradeSession& session, TradeDirection dir
         show_record(dialog, *session.under_change);
         dialog.leave_input_panel_alone();
     }
-    dialog.on_focus(kAmountTotal, [&] { fill_totals(dialog, session, direction); });
+    ShownTotals worked_out = ShownTotals::of(dialog);
+    dialog.on_focus(kAmountTotal, [&] {
+        fill_totals(dialog, session, direction);
+        worked_out = ShownTotals::of(dialog);
+    });
+    for (const int basis : {kCode, kPrice, kQuantity})
+        dialog.on_edit(basis, [&] { forget_worked_out_totals(dialog, worked_out); });
+    dialog.focus(kCode);
     return run_trade_dialog(
         dialog, session,
         [&](const Date& date) {

@@ -114,6 +114,7 @@ TEST_F(TradeDialogTest, DeleteAsksFirstAndThenRemovesTheRecordAndItsUnits) {
 TEST_F(TradeDialogTest, ANewRecordRaisesTheInputPanelAndHidesDelete) {
     open_new(securities_kind::buy, [](DeviceDialog& dialog) {
         EXPECT_FALSE(dialog.is_shown(trade_dialog::kDelete));
+        EXPECT_EQ(dialog.focused_id(), buy_sell_dialog::kCode);
         EXPECT_TRUE(InputPanel::instance()->is_on());
         EXPECT_TRUE(dialog.text(buy_sell_dialog::kCode).isEmpty());
         const Date shown = dialog.date(trade_dialog::kDate);
@@ -140,6 +141,53 @@ TEST_F(TradeDialogTest, TheAutomaticTotalsFillInWhenTheTotalGetsTheFocus) {
                    dialog.text(buy_sell_dialog::kCommission), dialog.text(buy_sell_dialog::kFees)}),
             (Texts{"10056.00", "35.00", "56.00"}));
     });
+}
+
+Texts totals_of(DeviceDialog& dialog) {
+    return {dialog.text(buy_sell_dialog::kAmountTotal), dialog.text(buy_sell_dialog::kCommission),
+            dialog.text(buy_sell_dialog::kFees)};
+}
+
+TEST_F(TradeDialogTest, TotalsWorkedOutForOtherInputsAreNotStored) {
+    open_new(securities_kind::buy, [](DeviceDialog& dialog) {
+        retype(dialog, buy_sell_dialog::kCode, "600000");
+        retype(dialog, buy_sell_dialog::kPrice, "10");
+        retype(dialog, buy_sell_dialog::kQuantity, "1000");
+        dialog.focus(buy_sell_dialog::kAmountTotal);
+        EXPECT_EQ(totals_of(dialog), (Texts{"10056.00", "35.00", "56.00"}));
+        retype(dialog, buy_sell_dialog::kQuantity, "500");
+        EXPECT_EQ(totals_of(dialog), (Texts{"", "", ""})) << "worked out for 1000 units";
+        dialog.press(kIdOk);
+    });
+    const Transaction& bought = *store.journal.begin();
+    EXPECT_EQ(bought.quantity, 500);
+    EXPECT_DOUBLE_EQ(bought.other_amount, -5028.5);
+    EXPECT_DOUBLE_EQ(bought.fees, 28.5);
+}
+
+TEST_F(TradeDialogTest, TotalsTheUserTypedStayWhenTheQuantityChanges) {
+    open_new(securities_kind::buy, [](DeviceDialog& dialog) {
+        retype(dialog, buy_sell_dialog::kCode, "600000");
+        retype(dialog, buy_sell_dialog::kPrice, "10");
+        retype(dialog, buy_sell_dialog::kAmountTotal, "9999");
+        retype(dialog, buy_sell_dialog::kFees, "20");
+        retype(dialog, buy_sell_dialog::kQuantity, "1000");
+        EXPECT_EQ(totals_of(dialog), (Texts{"9999", "", "20"}));
+        dialog.press(kIdOk);
+    });
+    EXPECT_DOUBLE_EQ(store.journal.begin()->other_amount, -9999.0);
+}
+
+TEST_F(TradeDialogTest, AChangedQuantityOfARecordWorksItsTotalsOutAgain) {
+    Transaction* purchase = buy(u"600000", u"1000", u"10.00");
+    open_change(*purchase, [](DeviceDialog& dialog) {
+        EXPECT_EQ(totals_of(dialog), (Texts{"10056.00", "35.00", "56.00"}));
+        retype(dialog, buy_sell_dialog::kQuantity, "500");
+        dialog.press(kIdOk);
+    });
+    EXPECT_EQ(purchase->quantity, 500);
+    EXPECT_DOUBLE_EQ(purchase->other_amount, -5028.5);
+    EXPECT_EQ(money(holding_of(u"600000").cost), u"5028.50");
 }
 
 // A tap into the field, its text cleared, the clipboard pasted.

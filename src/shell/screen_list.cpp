@@ -35,6 +35,8 @@ ScreenList::ScreenList(ScreenHost& host, ListDescription description, ListHandle
     notify.activated = [this](int row) { tapped(row); };
     notify.column_clicked = [this](int column) { sort_by(column); };
     notify.held = [this](int, QPoint where) { host_.hold_item(where); };
+    // The popup of a hold takes the release that would end it: the next press ends it instead.
+    notify.pressed = [this] { host_.state().item_held = false; };
 }
 
 // The panel covers the foot of the client area: the list gives up as much, so that the figures
