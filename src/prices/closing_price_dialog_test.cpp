@@ -15,6 +15,7 @@
 #include "prices/closing_prices.h"
 #include "resources/price_dialogs.h"
 #include "store/collection_limits.h"
+#include "testing/closing_price_rows.h"
 #include "testing/ui_actions.h"
 
 namespace pw {
@@ -22,17 +23,8 @@ namespace {
 
 using namespace closing_price_dialog;
 
-struct Row {
-    std::u16string code, name;
-    double price;
-    friend bool operator==(const Row&, const Row&) = default;
-};
-
-std::vector<Row> rows_of(const ClosingPriceList& prices) {
-    std::vector<Row> rows;
-    for (const ClosingPrice& p : prices) rows.push_back({p.code, p.name, p.price});
-    return rows;
-}
+using Row = testing::PriceRow;
+using testing::rows_of;
 
 // Types the three fields as a user does and taps "添加".
 ui_seam::DialogScript enter(QString code, QString name, QString price) {

@@ -6,21 +6,13 @@
 
 #include "common/text_encoding.h"
 #include "store/collection_limits.h"
+#include "testing/closing_price_rows.h"
 
 namespace pw {
 namespace {
 
-struct Row {
-    std::u16string code, name;
-    double price;
-    friend bool operator==(const Row&, const Row&) = default;
-};
-
-std::vector<Row> rows_of(const ClosingPriceList& prices) {
-    std::vector<Row> rows;
-    for (const ClosingPrice& p : prices) rows.push_back({p.code, p.name, p.price});
-    return rows;
-}
+using Row = testing::PriceRow;
+using testing::rows_of;
 
 void fill(ClosingPriceList& prices, const std::vector<Row>& rows) {
     for (const Row& r : rows) add_closing_price(prices, r.code, r.name, r.price);

@@ -17,10 +17,8 @@ void show_record(DeviceDialog& dialog, const Transaction& record) {
 
 TradeOutcome run_bonus_share_dialog(const TradeSession& session) {
     DeviceDialog dialog(session.screen, dialog_template());
-    offer_codes_held(dialog, kCode, session);
-    dialog.select(kCode, 0);
+    start_on_codes_held(dialog, kCode, session, true);
     if (session.under_change) show_record(dialog, *session.under_change);
-    dialog.focus(kCode);
     return run_trade_dialog(
         dialog, session,
         [&](const Date& date) {

@@ -33,13 +33,11 @@ int control_of(TradeField field) {
 // Rights issues and new issues share the dialog and its caption.
 TradeOutcome run_issue_dialog(const TradeSession& session, IssueKind kind) {
     DeviceDialog dialog(session.screen, dialog_template());
-    offer_codes_held(dialog, kCode, session);
-    dialog.select(kCode, -1);
+    start_on_codes_held(dialog, kCode, session, false);
     if (session.under_change) {
         show_record(dialog, *session.under_change);
         dialog.leave_input_panel_alone();
     }
-    dialog.focus(kCode);
     return run_trade_dialog(
         dialog, session,
         [&](const Date& date) {

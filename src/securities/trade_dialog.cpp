@@ -105,9 +105,12 @@ void show_units(DeviceDialog& dialog, int id, int32_t units) {
     dialog.set_text(id, QString::number(units));
 }
 
-void offer_codes_held(DeviceDialog& dialog, int id, const TradeSession& session) {
+void start_on_codes_held(DeviceDialog& dialog, int id, const TradeSession& session,
+                         bool first_chosen) {
     for (const std::u16string& code : codes_held(session.holdings, session.account))
         dialog.add_item(id, to_qstring(code), 0);
+    dialog.select(id, first_chosen ? 0 : -1);
+    dialog.focus(id);
 }
 
 TradeOutcome run_new_trade_dialog(QWidget* screen, Store& store, HoldingLists& holdings,

@@ -32,8 +32,10 @@ TradeOutcome run_trade_dialog(DeviceDialog& dialog, const TradeSession& session,
 std::u16string text_of(const DeviceDialog& dialog, int id);
 void show_money(DeviceDialog& dialog, int id, double value);
 void show_units(DeviceDialog& dialog, int id, int32_t units);
-// An editable code list offering every code the account has held.
-void offer_codes_held(DeviceDialog& dialog, int id, const TradeSession& session);
+// The editable code list of a dialog, offering every code the account has held, with its first
+// code chosen or none; the focus starts in it.
+void start_on_codes_held(DeviceDialog& dialog, int id, const TradeSession& session,
+                         bool first_chosen);
 
 // The seven dialogs.
 TradeOutcome run_buy_sell_dialog(const TradeSession& session, TradeDirection direction);
