@@ -50,7 +50,8 @@ std::vector<DialogEntry> every_dialog() {
             {holding_details_dialog::dialog_template(), holding_details_dialog::kIds},
             {account_details_dialog::dialog_template(), account_details_dialog::kIds},
             {fee_settings_dialog::dialog_template(), fee_settings_dialog::kIds},
-            {closing_price_dialog::dialog_template(), closing_price_dialog::kIds}};
+            {closing_price_dialog::dialog_template(), closing_price_dialog::kIds},
+            {closing_price_fetch_dialog::dialog_template(), closing_price_fetch_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

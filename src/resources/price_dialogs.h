@@ -20,4 +20,22 @@ inline constexpr int kIds[] = {kCode, kName, kPrice, kAdd, kClose};
 const DialogTemplate& dialog_template();
 }  // namespace closing_price_dialog
 
+// Dialog 124, the closing prices of a trading day from the price server, or of a file. "开始"
+// never ends it; only "关闭" does.
+namespace closing_price_fetch_dialog {
+inline constexpr int kSource = 1064;
+inline constexpr int kRowLabel = 1102;
+inline constexpr int kDay = 1071;
+inline constexpr int kPath = 1059;
+inline constexpr int kBrowse = 1063;
+inline constexpr int kStatus = 1104;
+inline constexpr int kProgress = 1062;
+inline constexpr int kStart = 1049;
+inline constexpr int kClose = 1050;
+inline constexpr int kPathLength = 259;
+inline constexpr int kIds[] = {kSource, kRowLabel, kDay,   kPath, kBrowse,
+                               kStatus, kProgress, kStart, kClose};
+const DialogTemplate& dialog_template();
+}  // namespace closing_price_fetch_dialog
+
 }  // namespace pw

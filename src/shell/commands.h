@@ -33,9 +33,10 @@ inline constexpr int kIncomeReportCurrentAccount = 40192;
 inline constexpr int kExpenseReportCurrentAccount = 40193;
 inline constexpr int kReportBack = 40180;
 
-// Securities book: the fee schedules and a closing price typed in ("工具"), and the details of the
-// account held on the account list.
+// Securities book: the fee schedules, closing prices fetched or typed in ("工具"), and the details
+// of the account held on the account list.
 inline constexpr int kFeeSettings = 40061;
+inline constexpr int kFetchClosingPrices = 40062;
 inline constexpr int kEnterClosingPrice = 40063;
 inline constexpr int kAccountDetails = 40104;
 

@@ -58,6 +58,7 @@ void Program::create_window() {
     ProductTexts texts;
     texts.contact_line = to_u16(QString::fromStdString(settings_.contact));
     shell_ = std::make_unique<Shell>(store_, std::move(texts));
+    shell_->set_price_fetch_places({settings_.price_server, paths_.download_file});
     // A close before the main screen shows ends the splash, message or prompt it came during;
     // start() then returns false.
     QObject::connect(shell_.get(), &Shell::quit_requested, [this] {

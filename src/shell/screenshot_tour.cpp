@@ -25,6 +25,7 @@
 #include "shell/shell.h"
 #include "shell/splash.h"
 #include "shell/tour_camera.h"
+#include "startup/data_file_saver.h"
 #include "startup/startup.h"
 #include "store/journal_operations.h"
 #include "store/password.h"
@@ -95,7 +96,9 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     QWidget* splash = create_splash(shell.window().client());
     bool all = tour.take(QStringLiteral("121-splash"));
     delete splash;
-    run_startup_sequence(store, paths);
+    // Changes the tour confirms (new prices) are saved into the temporary folder.
+    DataFileSaver saver(paths, run_startup_sequence(store, paths));
+    shell.attach_saver(saver);
     shell.show_main_screen();
     all = tour.take(QStringLiteral("main-screen")) && all;
     all = tour.take_dialog(103, QStringLiteral("103-about"), [&] {
@@ -118,7 +121,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     shell.window().findChild<DeviceDialog*>(QStringLiteral("dialog0"))->end(kIdOk);
     all = take_account_screens(tour, shell, store) && all;
     all = take_household_screens(tour, shell, store) && all;
-    all = take_securities_screens(tour, shell, store) && all;
+    all = take_securities_screens(tour, shell, store, root.path().toStdString()) && all;
     all = take_calculator_screens(tour, shell) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;

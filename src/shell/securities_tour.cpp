@@ -12,6 +12,7 @@
 #include "securities/trade_dialog.h"
 #include "securities/trade_storage.h"
 #include "shell/commands.h"
+#include "shell/price_fetch_tour.h"
 #include "shell/shell.h"
 #include "shell/tour_camera.h"
 
@@ -176,7 +177,8 @@ bool take_sample_changes(TourCamera& tour, Shell& shell, Store& store, Account& 
 
 }  // namespace
 
-bool take_securities_screens(TourCamera& tour, Shell& shell, Store& store) {
+bool take_securities_screens(TourCamera& tour, Shell& shell, Store& store,
+                             const std::filesystem::path& folder) {
     shell.dispatch(command::kSwitchToSecurities);
     Account* account = nullptr;
     for (Account& candidate : store.accounts) {
@@ -200,6 +202,7 @@ bool take_securities_screens(TourCamera& tour, Shell& shell, Store& store) {
     all = tour.take_dialog(436, QStringLiteral("436-fee-settings"), [&] {
         shell.dispatch(command::kFeeSettings);
     }) && all;
+    all = take_price_fetch_screens(tour, shell, folder) && all;
     // A change rebuilds the holdings: as from the trade list, the holdings list is not shown.
     shell.dispatch(command::kSecuritiesBack);
     all = take_sample_changes(tour, shell, store, *account) && all;

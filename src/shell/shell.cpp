@@ -138,6 +138,7 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kReportBack, [this] { back_from_report(); }},
         {command::kFeeSettings, [this] { open_fee_settings(); }},
         {command::kEnterClosingPrice, [this] { enter_closing_price(); }},
+        {command::kFetchClosingPrices, [this] { fetch_closing_prices(); }},
         {command::kAccountDetails, [this] { open_account_details(); }},
     };
 }
@@ -169,10 +170,18 @@ void Shell::open_fee_settings() {
     if (store_.fee_schedules.records != before) save_changes();
 }
 
-// A new price revalues the holdings: the screen that lists them shows them again before anything
-// can paint the old ones.
 void Shell::enter_closing_price() {
-    if (!run_closing_price_dialog(window_.screen(), store_.closing_prices)) return;
+    if (run_closing_price_dialog(window_.screen(), store_.closing_prices)) revalue_holdings();
+}
+
+void Shell::fetch_closing_prices() {
+    run_closing_price_fetch_dialog(window_.screen(), store_.closing_prices, price_fetch_places_,
+                                   [this] { revalue_holdings(); });
+}
+
+// New prices revalue the holdings: the screen that lists them shows them again before anything
+// can paint the old ones, then the prices go to disk.
+void Shell::revalue_holdings() {
     state_.current_holding = nullptr;
     rebuild_holdings(holdings_, store_);
     route_generic(&ScreenCommands::refresh);

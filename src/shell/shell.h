@@ -8,6 +8,7 @@
 
 #include "household/category_report.h"
 #include "platform/device_window.h"
+#include "prices/closing_price_fetch_dialog.h"
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
 #include "shell/screen_host.h"
@@ -46,6 +47,10 @@ class Shell : public QObject, public ScreenHost {
     // the close box save before quitting, and every confirmed change is saved at once. Before,
     // there is nothing to save and the close box ends the program without writing.
     void attach_saver(DataFileSaver& saver);
+    // Where "获取收盘价" downloads from and to.
+    void set_price_fetch_places(PriceFetchPlaces places) {
+        price_fetch_places_ = std::move(places);
+    }
     void show_main_screen();
     void set_menu_bar(int number);
 
@@ -81,6 +86,8 @@ class Shell : public QObject, public ScreenHost {
     void back_from_report();
     void open_fee_settings();
     void enter_closing_price();
+    void fetch_closing_prices();
+    void revalue_holdings();
     void open_account_details();
     void open_about();
     void open_help();
@@ -88,6 +95,7 @@ class Shell : public QObject, public ScreenHost {
 
     Store& store_;
     DataFileSaver* saver_ = nullptr;
+    PriceFetchPlaces price_fetch_places_;
     ProductTexts texts_;
     ShellState state_;
     HoldingLists holdings_;

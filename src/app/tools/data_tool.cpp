@@ -3,23 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/tools/exit_codes.h"
+#include "app/tools/price_import_command.h"
 #include "app/tools/record_export.h"
-#include "common/text_encoding.h"
-#include "startup/data_file_saver.h"
-#include "startup/startup.h"
+#include "app/tools/started_data_folder.h"
 #include "store/data_file.h"
-#include "store/folder_lock.h"
 
 namespace pw {
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kFileProblem = 1;
-constexpr int kUsageError = 2;
-
 constexpr const char* kUsage =
     "usage: pursewell-data export FILE [--format json|csv] [--table NAME]\n"
     "       pursewell-data init ROOT\n"
+    "       pursewell-data import-prices ROOT FILE\n"
     "       pursewell-data check FILE\n"
     "\n"
     "export  prints the data file FILE as the program loads it (balances rebuilt from the\n"
@@ -27,6 +23,11 @@ constexpr const char* kUsage =
     "        where NAME is currencies, categories, closing_prices, fee_schedules, accounts,\n"
     "        transactions or memos\n"
     "init    starts the data folder ROOT as the program does and saves \"My Documents/PWELL.DAT\"\n"
+    "import-prices\n"
+    "        starts ROOT as init does, imports the closing-price file FILE (GBK lines\n"
+    "        \"code,name,price\" ended by CR LF) and saves; after a format error the lines\n"
+    "        before it stay and are saved, and a FILE that cannot be read changes nothing;\n"
+    "        the program's next start reloads the prices from \"My Documents/Price.txt\"\n"
     "check   exits 0 when FILE loads cleanly, 1 with the reason when it does not\n";
 
 int usage_error(std::ostream& err, const std::string& problem) {
@@ -108,25 +109,9 @@ int export_command(const std::vector<std::string>& arguments, std::ostream& out,
 }
 
 int init_command(const std::string& root, std::ostream& out, std::ostream& err) {
-    const FolderLock lock(root);
-    if (lock.state() != FolderLock::State::held) {
-        err << "pursewell-data: " << lock.reason() << "\n";
-        return kFileProblem;
-    }
-    Store store;
-    const DevicePaths paths = device_paths(root);
-    const StartupReport report = run_startup_sequence(store, paths);
-    for (const UserMessage& message : report.messages) {
-        err << to_utf8(message.caption) << ": " << to_utf8(message.text) << "\n";
-    }
-    DataFileSaver saver(paths, report);
-    const SaveResult saved = saver.save(store, SaveCause::exit);
-    if (!saved.saved) {
-        err << "pursewell-data: " << saved.error << "\n";
-        return kFileProblem;
-    }
-    out << "saved " << paths.data_file.string() << "\n";
-    return kDone;
+    StartedDataFolder folder(root, err);
+    if (!folder.started()) return kFileProblem;
+    return folder.save(out, err) ? kDone : kFileProblem;
 }
 
 int check_command(const std::string& file, std::ostream& out, std::ostream& err) {
@@ -142,6 +127,16 @@ int check_command(const std::string& file, std::ostream& out, std::ostream& err)
     return kDone;
 }
 
+int import_prices_command_line(const std::vector<std::string>& arguments, std::ostream& out,
+                               std::ostream& err) {
+    const bool has_option = std::any_of(arguments.begin() + 1, arguments.end(),
+                                        [](const std::string& a) { return a.starts_with("-"); });
+    if (arguments.size() != 3 || has_option) {
+        return usage_error(err, "import-prices takes exactly one ROOT and one FILE");
+    }
+    return import_prices_command(arguments[1], arguments[2], out, err);
+}
+
 }  // namespace
 
 int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -152,6 +147,7 @@ int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, 
         return kDone;
     }
     if (command == "export") return export_command(arguments, out, err);
+    if (command == "import-prices") return import_prices_command_line(arguments, out, err);
     if (command != "init" && command != "check")
         return usage_error(err, "unknown command " + command);
     if (arguments.size() != 2 || arguments[1].starts_with("-")) {

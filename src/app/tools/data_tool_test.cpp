@@ -9,12 +9,14 @@
 #include "store/device_paths.h"
 #include "store/folder_lock.h"
 #include "store/password.h"
+#include "testing/closing_price_rows.h"
 #include "testing/data_file_builder.h"
 #include "testing/temp_folder.h"
 
 namespace pw {
 namespace {
 
+using testing::PriceRow;
 using testing::TempFolder;
 
 struct ToolRun {
@@ -32,6 +34,34 @@ ToolRun run(const std::vector<std::string>& arguments) {
 std::string data_file_of(const TempFolder& root) {
     return (root.path() / "My Documents" / "PWELL.DAT").string();
 }
+
+// Price-file lines as the server writes them: GBK names, CR LF.
+const std::string kLine600000 = "600000,\xCA\xBE\xC0\xFD\xB9\xC9\xB7\xDD,10.25\r\n";  // 示例股份
+const std::string kLine1000002 = "1000002,\xCD\xF2\xBF\xC6\xA3\xC1,8.5\r\n";          // 万科Ａ
+// 一二三四五六七八: a name of 16 bytes, one too many.
+const std::string kLineTooLong =
+    "600001,\xD2\xBB\xB6\xFE\xC8\xFD\xCB\xC4\xCE\xE5\xC1\xF9\xC6\xDF\xB0\xCB,3\r\n";
+
+// A data folder whose start-up price file holds an older price of 600000, so that the start-up
+// import is quiet and its record is there to be updated.
+struct PriceFolder {
+    TempFolder root;
+    std::string file = (root / "20030205.txt").string();
+
+    PriceFolder() {
+        testing::write_bytes(root.path() / "My Documents" / "Price.txt",
+                             std::string("600000,\xBE\xC9,9\r\n"));  // 旧
+    }
+    ToolRun import(const std::string& bytes) const {
+        testing::write_bytes(file, bytes);
+        return run({"import-prices", root.path().string(), file});
+    }
+    std::vector<PriceRow> saved_prices() const {
+        Store store;
+        EXPECT_EQ(load_data_file(store, data_file_of(root)).outcome, LoadOutcome::loaded);
+        return testing::rows_of(store.closing_prices);
+    }
+};
 
 TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     TempFolder root;
@@ -57,15 +87,65 @@ TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     EXPECT_NE(json.find(R"("transactions": [])"), std::string::npos);
 }
 
-TEST(DataTool, InitLeavesAFolderThatAnotherRunHoldsAlone) {
+TEST(DataTool, CommandsThatWriteLeaveAFolderThatAnotherRunHoldsAlone) {
     TempFolder root;
     const FolderLock running(root.path());
     ASSERT_EQ(running.state(), FolderLock::State::held);
-    const ToolRun init = run({"init", root.path().string()});
-    EXPECT_EQ(init.code, 1);
-    EXPECT_EQ(init.err,
-              "pursewell-data: " + root.path().string() + " is in use by another Pursewell\n");
-    EXPECT_FALSE(std::filesystem::exists(data_file_of(root)));
+    const std::string prices = (root / "prices.txt").string();
+    testing::write_bytes(prices, kLine600000);
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"init", root.path().string()}, {"import-prices", root.path().string(), prices}}) {
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.code, 1) << arguments[0];
+        EXPECT_EQ(result.err,
+                  "pursewell-data: " + root.path().string() + " is in use by another Pursewell\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(std::filesystem::exists(data_file_of(root)));
+    }
+}
+
+TEST(DataTool, ImportPricesAddsAndUpdatesPricesAndSavesThem) {
+    const PriceFolder folder;
+    ASSERT_EQ(run({"init", folder.root.path().string()}).code, 0);
+    const ToolRun imported = folder.import(kLine600000 + kLine1000002);
+    EXPECT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out, "获取收盘价成功。\nsaved " + data_file_of(folder.root) + "\n");
+    EXPECT_EQ(imported.err, "");
+    // 600000 came from the start-up file and is updated; the seven-character code loses its first.
+    EXPECT_EQ(folder.saved_prices(), (std::vector<PriceRow>{{u"600000", u"示例股份", 10.25},
+                                                            {u"000002", u"万科Ａ", 8.5}}));
+    // Every start reloads the prices from the start-up file: a nightly import makes no backup.
+    EXPECT_FALSE(std::filesystem::exists(device_paths(folder.root.path()).backups));
+}
+
+TEST(DataTool, ImportPricesKeepsAndSavesTheLinesBeforeAFormatError) {
+    const PriceFolder folder;
+    const ToolRun imported = folder.import(kLine1000002 + kLineTooLong + kLine600000);
+    EXPECT_EQ(imported.code, 1);
+    EXPECT_EQ(imported.err, folder.file + ": 收盘价文件错误！\n处理收盘价出错。\n");
+    EXPECT_EQ(imported.out, "saved " + data_file_of(folder.root) + "\n");
+    EXPECT_EQ(folder.saved_prices(),
+              (std::vector<PriceRow>{{u"600000", u"旧", 9}, {u"000002", u"万科Ａ", 8.5}}));
+}
+
+TEST(DataTool, ImportPricesOfAFileThatCannotBeOpenedChangesNothing) {
+    const PriceFolder folder;
+    const std::string missing = (folder.root / "none.txt").string();
+    const std::vector<std::string> import = {"import-prices", folder.root.path().string(), missing};
+
+    // Not even the data file that a first start would build is written.
+    const ToolRun first = run(import);
+    EXPECT_EQ(first.code, 1);
+    EXPECT_EQ(first.err, missing + ": 打开收盘价数据文件出错！\n处理收盘价出错。\n");
+    EXPECT_EQ(first.out, "");
+    EXPECT_FALSE(std::filesystem::exists(data_file_of(folder.root)));
+
+    ASSERT_EQ(run({"init", folder.root.path().string()}).code, 0);
+    const testing::Bytes before = testing::read_bytes(data_file_of(folder.root));
+    const ToolRun again = run(import);
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(again.err, first.err);
+    EXPECT_EQ(testing::read_bytes(data_file_of(folder.root)), before);
 }
 
 TEST(DataTool, InitNeverSavesOverADamagedFileItCouldNotKeepAside) {
@@ -161,6 +241,11 @@ TEST(DataTool, RefusesBadCommandLinesWithExitCode2) {
         {"check"},
         {"init", "a", "b"},
         {"check", "--verbose"},
+        {"import-prices"},
+        {"import-prices", "root"},
+        {"import-prices", "root", "a.txt", "b.txt"},
+        {"import-prices", "--quiet", "root", "a.txt"},
+        {"import-prices", "root", "--quiet"},
     };
     for (const auto& arguments : bad) {
         const ToolRun result = run(arguments);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "startup/startup.h"
+#include "store/device_paths.h"
+#include "store/folder_lock.h"
+#include "store/store.h"
+
+namespace pw {
+
+// A data folder opened as the program opens it: its lock taken, the data file loaded or the
+// defaults built, "My Documents/Price.txt" imported. Start-up messages go to `err`, as the window
+// would show them. The lock is held until this object ends.
+class StartedDataFolder {
+  public:
+    StartedDataFolder(const std::filesystem::path& root, std::ostream& err);
+
+    // False when another run holds the folder or its lock failed: nothing was read.
+    bool started() const { return lock_.state() == FolderLock::State::held; }
+    Store& store() { return store_; }
+
+    // Saves the data file as the program does when it ends; says why on `err` when it cannot.
+    bool save(std::ostream& out, std::ostream& err);
+
+  private:
+    FolderLock lock_;
+    DevicePaths paths_;
+    Store store_;
+    StartupReport report_;
+};
+
+}  // namespace pw

@@ -1,0 +1,191 @@
+#include "prices/closing_price_fetch_dialog.h"
+
+#include <QTimer>
+
+#include "accounts/account_form.h"
+#include "platform/device_dialog.h"
+#include "platform/input_panel.h"
+#include "prices/closing_prices.h"
+#include "resources/price_dialogs.h"
+#include "securities/securities_screen.h"
+#include "securities/trade_checks.h"
+#include "securities/trade_storage.h"
+#include "securities_reports/fee_schedules.h"
+#include "shell/commands.h"
+#include "testing/price_server.h"
+#include "testing/shell_fixture.h"
+
+namespace pw {
+namespace {
+
+using namespace closing_price_fetch_dialog;
+using testing::Delivery;
+using testing::PriceAnswer;
+
+constexpr char kDayPath[] = "/download/stockdata/20030205.txt";
+
+class ClosingPriceFetchDialogTest : public testing::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        create_default_fee_schedules(store.fee_schedules);
+        add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
+        account = save_account_form(
+            store, {.name = u"甲", .phone = u"50000", .opening_date = make_date(2003, 1, 5)},
+            nullptr, ActiveBook::securities);
+        shell.set_price_fetch_places({server.base_url().toStdString(), target()});
+        shell.dispatch(command::kOpenSecurities);
+        const TradeContext context{store.closing_prices, store.fee_schedules, shell.holdings(),
+                                   *account};
+        store_securities_record(
+            store, shell.holdings(),
+            std::get<SecuritiesValues>(check_buy_sell(context, TradeDirection::buy,
+                                                      {.date = make_date(2003, 1, 6),
+                                                       .code = u"600000",
+                                                       .price = u"10",
+                                                       .quantity = u"1000"})));
+        shell.open_account_records(account);
+    }
+
+    std::filesystem::path target() const { return root / "Price.txt"; }
+
+    // Opens "获取收盘价" from the menu and plays the user with `script`, who meets `messages`.
+    void fetch(ui_seam::DialogScript script, const std::vector<std::u16string>& messages = {}) {
+        ui_seam::script_dialog(124, std::move(script));
+        for (const std::u16string& message : messages) ui_seam::script_message(message);
+        shell.dispatch(command::kFetchClosingPrices);
+    }
+
+    static void start_on(DeviceDialog& dialog, const Date& day) {
+        dialog.set_date(kDay, day);
+        dialog.press(kStart);
+    }
+
+    QString market_value() {
+        return list(SecuritiesScreen::kListId)->list_model()->index(0, 3).data().toString();
+    }
+
+    testing::PriceServer server;
+    Account* account = nullptr;
+};
+
+TEST_F(ClosingPriceFetchDialogTest, ADayFromTheServerIsImportedAndRevaluesTheHoldings) {
+    server.answer(kDayPath, {.body = "600000,PF,13.50\r\n000001,SFZ,8.00\r\n"});
+    fetch([](DeviceDialog& dialog) {
+        EXPECT_EQ(dialog.caption(), QStringLiteral("获取证券收盘价"));
+        EXPECT_EQ(dialog.text(kStatus), QStringLiteral("处理状态"));
+        start_on(dialog, make_date(2003, 2, 5));
+        EXPECT_EQ(dialog.text(kStatus), QStringLiteral("获取收盘价成功。"));
+        EXPECT_FALSE(dialog.ended()) << "开始 never closes the dialog";
+        dialog.press(kClose);
+    });
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, QByteArray(kDayPath));
+    EXPECT_EQ(server.requests()[0].user_agent, QByteArray("VezOva"));
+    EXPECT_EQ(market_value(), QStringLiteral("13500.00"));
+    EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->name, u"PF");
+    EXPECT_NE(find_closing_price(store.closing_prices, u"000001"), nullptr);
+    EXPECT_EQ(testing::read_bytes(target()).size(), 34u);
+    EXPECT_TRUE(saved_to_disk());
+}
+
+TEST_F(ClosingPriceFetchDialogTest, AFailedDownloadSaysSoAndChangesNothing) {
+    testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
+    for (const int status : {404, 500}) {
+        server.answer(kDayPath, {.status = status, .body = "600000,PF,99.00\r\n"});
+        fetch(
+            [](DeviceDialog& dialog) {
+                start_on(dialog, make_date(2003, 2, 5));
+                EXPECT_EQ(dialog.text(kStatus), QStringLiteral("下载收盘价出错。"));
+                dialog.press(kClose);
+            },
+            {u"下载收盘价文件失败！请检查网络连接。"});
+        EXPECT_EQ(
+            ui_seam::shown_messages().back().message,
+            (UserMessage{u"下载收盘价文件失败！请检查网络连接。", u"出错", MessageIcon::error}));
+        EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+        EXPECT_EQ(testing::read_bytes(target()).size(), 17u) << "the previous file stays";
+        EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
+    }
+}
+
+TEST_F(ClosingPriceFetchDialogTest, ALineTooLongForTheFormatStopsTheImport) {
+    server.answer(kDayPath, {.body = "600000,AN-OVERLONG-NAME-HERE,13.50\r\n"});
+    fetch(
+        [](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("处理收盘价出错。"));
+            dialog.press(kClose);
+        },
+        {u"收盘价文件错误！"});
+    EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
+}
+
+TEST_F(ClosingPriceFetchDialogTest, CloseDuringADownloadCancelsItAndKeepsThePreviousFile) {
+    testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
+    server.answer(
+        kDayPath,
+        {.body = QByteArray(4000, 'x'), .delivery = Delivery::stall_midway, .midway = 100});
+    fetch([](DeviceDialog& dialog) {
+        QTimer::singleShot(100, &dialog, [&dialog] { dialog.press(kClose); });
+        start_on(dialog, make_date(2003, 2, 5));
+        EXPECT_TRUE(dialog.ended());
+    });
+    EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
+    EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+}
+
+TEST_F(ClosingPriceFetchDialogTest, TheFileTabImportsTheChosenFileAndRefusesAnEmptyPath) {
+    const std::filesystem::path file = root / "chosen.txt";
+    testing::write_bytes(file, std::string("600000,PF,14.00\r\n"));
+    fetch(
+        [&](DeviceDialog& dialog) {
+            EXPECT_TRUE(dialog.is_shown(kDay));
+            EXPECT_FALSE(dialog.is_shown(kPath));
+            EXPECT_EQ(dialog.text(kRowLabel), QStringLiteral("日期"));
+            dialog.select(kSource, 1);
+            EXPECT_EQ(dialog.text(kRowLabel), QStringLiteral("文件"));
+            EXPECT_FALSE(dialog.is_shown(kDay));
+            EXPECT_TRUE(dialog.is_shown(kPath) && dialog.is_shown(kBrowse));
+            dialog.press(kStart);
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("处理收盘价出错。"));
+            ui_seam::script_file_choice(file);
+            dialog.press(kBrowse);
+            EXPECT_EQ(dialog.text(kPath), QString::fromStdU16String(file.u16string()));
+            dialog.press(kIdOk);
+            EXPECT_FALSE(dialog.ended()) << "the navigation bar's ok does nothing";
+            dialog.press(kStart);
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("获取收盘价成功。"));
+            dialog.press(kClose);
+        },
+        {u"打开收盘价数据文件出错！"});
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(market_value(), QStringLiteral("14000.00"));
+}
+
+TEST_F(ClosingPriceFetchDialogTest, TheInputPanelStaysAsItIsAndTheDialogScrollsToItsButtons) {
+    hide_input_panel();
+    fetch([](DeviceDialog& dialog) {
+        EXPECT_FALSE(input_panel_on());
+        EXPECT_FALSE(dialog.scroll_bar_shown());
+        show_input_panel();
+        EXPECT_TRUE(dialog.scroll_bar_shown()) << "开始 and 关闭 lie under the panel";
+        dialog.press(kClose);
+    });
+    hide_input_panel();
+}
+
+TEST_F(ClosingPriceFetchDialogTest, AServerAddressThatIsNotHttpIsRefusedBeforeAnyRequest) {
+    shell.set_price_fetch_places({"ftp://127.0.0.1:21", target()});
+    fetch(
+        [](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("下载收盘价出错。"));
+            dialog.press(kClose);
+        },
+        {u"收盘价服务器地址无效，只能以http://或https://开头！"});
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace pw
