@@ -234,14 +234,15 @@ TEST_F(LoanDialogTest, TheCalculatorScrollsWhileThePanelIsUp) {
     const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
     use_calculator([&](DeviceDialog& d) {
         EXPECT_TRUE(d.scroll_bar_shown());
-        EXPECT_EQ(d.panel_scroll().maximum, (content - (body - kInputPanelHeight)) / 20);
+        EXPECT_EQ(d.panel_scroll().maximum,
+                  panel_scroll_for(content, body - kInputPanelHeight).maximum);
         d.scroll_line_down();
         d.scroll_line_down();
         EXPECT_EQ(d.panel_scroll().position, 2);
         hide_input_panel();
-        EXPECT_FALSE(d.scroll_bar_shown());
+        EXPECT_TRUE(d.scroll_bar_shown()) << "15 dots taller than the screen";
         EXPECT_EQ(d.panel_scroll().position, 0);
-        EXPECT_EQ(d.panel_scroll().maximum, (content - body) / 20);
+        EXPECT_EQ(d.panel_scroll().maximum, 1);
         d.press(kClose);
     });
 }

@@ -102,6 +102,9 @@ void DeviceDialog::open_input_panel() {
     } else if (raises_input_panel_) {
         raised_input_panel_ = true;
         show_input_panel();
+    } else if (input_panel_on()) {
+        // Left as it is, but not hidden behind the dialog.
+        show_input_panel();
     }
     // Tall dialogs apply the panel's state once at the end of their start-up.
     panel_changed(input_panel_on());

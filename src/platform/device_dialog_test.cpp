@@ -89,6 +89,23 @@ TEST_F(DeviceDialogTest, DialogsWithEditsRaiseThePanelAndLowerItWhenTheyEnd) {
     EXPECT_FALSE(input_panel_on());
 }
 
+// A dialog that leaves the panel on must not cover it: its keys stay in sight and take taps.
+TEST_F(DeviceDialogTest, APanelLeftOnStaysInFrontOfTheDialog) {
+    show_input_panel();
+    DeviceDialog dialog(window.screen(), tall_dialog(true));
+    dialog.leave_input_panel_alone();
+    ui_seam::script_dialog(436, [this](DeviceDialog& d) {
+        QWidget* panel = InputPanel::instance();
+        const QPoint key_area = panel->geometry().center();
+        QWidget* on_top = window.screen()->childAt(key_area);
+        EXPECT_TRUE(on_top == panel || panel->isAncestorOf(on_top));
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+    EXPECT_TRUE(input_panel_on()) << "left as it was";
+    hide_input_panel();
+}
+
 TEST_F(DeviceDialogTest, ReadOnlyViewsLowerThePanel) {
     show_input_panel();
     DialogTemplate view{103, u"关于", 137, 168, {}, true};
@@ -105,19 +122,20 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
     ui_seam::script_dialog(436, [](DeviceDialog& d) {
         // Raised at the start: 297 dots in 188 visible.
         EXPECT_TRUE(d.scroll_bar_shown());
-        EXPECT_EQ(d.panel_scroll().maximum, 5);
+        EXPECT_EQ(d.panel_scroll().maximum, 6);
         EXPECT_EQ(d.panel_scroll().position, 0);
-        for (int step = 0; step < 7; ++step) d.scroll_line_down();
-        EXPECT_EQ(d.panel_scroll().position, 5) << "stops at the maximum";
+        for (int step = 0; step < 8; ++step) d.scroll_line_down();
+        EXPECT_EQ(d.panel_scroll().position, 6) << "stops at the maximum";
+        d.scroll_line_up();
         d.scroll_line_up();
         EXPECT_EQ(d.panel_scroll().position, 4);
         EXPECT_EQ(d.control(1)->mapTo(&d, QPoint(0, 0)).y(), 26 + 252 - 80)
             << "moved up by 80 dots";
-        // The panel goes down: back at the top, one step of range left, and the bar for it.
+        // The panel goes down: back at the top, two steps of range left, and the bar for them.
         hide_input_panel();
         EXPECT_TRUE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().position, 0);
-        EXPECT_EQ(d.panel_scroll().maximum, 1);
+        EXPECT_EQ(d.panel_scroll().maximum, 2);
         d.press(kIdOk);
     });
     ui_seam::run_dialog(dialog);

@@ -64,10 +64,11 @@ void InputPanel::set_enabled(bool enabled) {
 
 void InputPanel::set_on(bool on) {
     on = on && enabled_;
+    // Shown again, it comes in front of whatever opened over it since.
+    if (on) raise();
     if (on == on_) return;
     on_ = on;
     setVisible(on);
-    if (on) raise();
     emit changed(on);
 }
 

@@ -3,9 +3,10 @@
 namespace pw {
 
 PanelScroll panel_scroll_for(int content_height, int visible_height) {
-    const int maximum = (content_height - visible_height) / PanelScroll::kStep;
-    // Content that fits has nothing to scroll.
-    return {maximum > 0 ? maximum : 0, 0};
+    // Content that fits has nothing to scroll; a last part shorter than a step still gets one, so
+    // that the controls at the foot can always be brought into sight.
+    const int overflow = content_height - visible_height;
+    return {overflow > 0 ? (overflow + PanelScroll::kStep - 1) / PanelScroll::kStep : 0, 0};
 }
 
 bool scroll_up(PanelScroll& scroll) {

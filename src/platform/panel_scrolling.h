@@ -3,8 +3,8 @@
 namespace pw {
 
 // How a dialog taller than the space the input panel leaves scrolls: in steps of 20 dots, from
-// position 0 (top) to a maximum of (content height − visible height) ÷ 20. Line and page steps
-// move one position; dragging the thumb does nothing.
+// position 0 (top) to a maximum of (content height − visible height) ÷ 20, rounded up. Line and
+// page steps move one position; dragging the thumb does nothing.
 struct PanelScroll {
     static constexpr int kStep = 20;
 

@@ -63,6 +63,8 @@ DownloadOutcome PriceDownload::run() {
     stopped_.reset();
     reply_ = manager.get(price_request(url_));
     wait_for_reply(file);
+    // The wait also ends when the program quits under it: a reply not finished keeps nothing.
+    if (!reply_->isFinished()) stop({DownloadResult::cancelled, "interrupted"});
     DownloadOutcome outcome = stopped_.value_or(reply_outcome(*reply_));
     reply_ = nullptr;
     if (outcome.result == DownloadResult::done && !file.commit()) {

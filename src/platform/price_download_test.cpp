@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTimer>
 #include <set>
@@ -155,6 +156,25 @@ TEST_F(PriceDownloadTest, CancelWhileWaitingLeavesThePreviousFile) {
     EXPECT_TRUE(running_when_cancelled);
     EXPECT_EQ(outcome.result, DownloadResult::cancelled);
     EXPECT_FALSE(download.running());
+    expect_old_target_kept();
+}
+
+// The desktop's close box quits the program from inside the wait: every event loop ends, the
+// download's too, before the reply has.
+TEST_F(PriceDownloadTest, AWaitEndedByTheProgramQuittingKeepsNothing) {
+    testing::write_bytes(target(), old_body.toStdString());
+    server.answer(
+        "/stall.txt",
+        {.body = QByteArray(4096, '7'), .delivery = Delivery::stall_midway, .midway = 10});
+    PriceDownload download(url("/stall.txt"), target());
+    QTimer::singleShot(50ms, &download, [] { QCoreApplication::exit(0); });
+
+    const DownloadOutcome outcome = download.run();
+    // The program's own loop would end next; this test's goes on once a loop has run again.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+
+    EXPECT_EQ(outcome.result, DownloadResult::cancelled);
     expect_old_target_kept();
 }
 

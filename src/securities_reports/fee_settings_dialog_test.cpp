@@ -270,8 +270,8 @@ TEST_F(FeeSettingsDialogTest, ATabPastTheEndOfAShortListNeitherShowsNorStores) {
 TEST_F(FeeSettingsDialogTest, TheDialogScrollsWhileThePanelIsUp) {
     const int content = dialog_units_to_pixels(170);
     const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
-    const int with_panel = (content - (body - kInputPanelHeight)) / 20;
-    const int without_panel = (content - body) / 20;
+    const int with_panel = panel_scroll_for(content, body - kInputPanelHeight).maximum;
+    const int without_panel = panel_scroll_for(content, body).maximum;
     for (const bool panel_at_opening : {false, true}) {
         if (panel_at_opening) show_input_panel();
         open([&](DeviceDialog& dialog) {
