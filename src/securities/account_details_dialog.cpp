@@ -1,20 +1,16 @@
 #include "securities/account_details_dialog.h"
 
-#include "common/number_text.h"
 #include "platform/device_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/securities_dialogs.h"
 #include "securities/account_figures.h"
+#include "securities/shown_figures.h"
 
 namespace pw {
 namespace {
 
 using namespace account_details_dialog;
-
-void show_money(DeviceDialog& dialog, int id, double value) {
-    dialog.set_text(id, to_qstring(money_text(value)));
-}
 
 // An account that lost its opening-funds record shows today, as the account dialog does, and no
 // funds, which is what its cash started from.

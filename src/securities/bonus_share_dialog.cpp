@@ -10,7 +10,7 @@ using namespace bonus_share_dialog;
 void show_record(DeviceDialog& dialog, const Transaction& record) {
     dialog.set_text(kNote, to_qstring(record.note));
     dialog.set_text(kCode, to_qstring(record.code));
-    show_units(dialog, kQuantity, record.quantity);
+    show_count(dialog, kQuantity, record.quantity);
 }
 
 }  // namespace

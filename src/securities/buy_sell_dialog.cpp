@@ -18,7 +18,7 @@ void show_sale_labels(DeviceDialog& dialog) {
 
 void show_record(DeviceDialog& dialog, const Transaction& record) {
     dialog.set_text(kCode, to_qstring(record.code));
-    show_units(dialog, kQuantity, std::abs(record.quantity));
+    show_count(dialog, kQuantity, std::abs(record.quantity));
     show_money(dialog, kPrice, record.price);
     show_money(dialog, kAmountTotal, std::abs(record.other_amount));
     show_money(dialog, kFees, record.fees);

@@ -1,25 +1,21 @@
 #include "securities/holding_details_dialog.h"
 
-#include "common/number_text.h"
 #include "platform/device_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/securities_dialogs.h"
 #include "securities/holding_figures.h"
+#include "securities/shown_figures.h"
 
 namespace pw {
 namespace {
 
 using namespace holding_details_dialog;
 
-void show_money(DeviceDialog& dialog, int id, double value) {
-    dialog.set_text(id, to_qstring(money_text(value)));
-}
-
 void show_figures(DeviceDialog& dialog, const Holding& holding, const HoldingFigures& figures) {
     dialog.set_text(kCode, to_qstring(holding.code));
     dialog.set_text(kName, to_qstring(holding.name));
-    dialog.set_text(kQuantity, to_qstring(count_text(holding.quantity)));
+    show_count(dialog, kQuantity, holding.quantity);
     show_money(dialog, kCost, holding.cost);
     show_money(dialog, kMarketValue, holding.market_value);
     show_money(dialog, kFloatingProfit, figures.floating_profit);

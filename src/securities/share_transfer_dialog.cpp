@@ -12,7 +12,7 @@ using namespace share_transfer_dialog;
 void show_record(DeviceDialog& dialog, const Transaction& record) {
     dialog.set_text(kCode, to_qstring(record.code));
     dialog.set_text(kNote, to_qstring(record.note));
-    show_units(dialog, kQuantity, std::abs(record.quantity));
+    show_count(dialog, kQuantity, std::abs(record.quantity));
     show_money(dialog, kCostAmount, record.other_amount);
 }
 

@@ -1,7 +1,6 @@
 #include "securities/trade_dialog.h"
 
 #include "accounts/account_dialog.h"
-#include "common/number_text.h"
 #include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "resources/trade_dialogs.h"
@@ -95,14 +94,6 @@ TradeOutcome run_trade_dialog(DeviceDialog& dialog, const TradeSession& session,
 
 std::u16string text_of(const DeviceDialog& dialog, int id) {
     return to_u16(dialog.text(id));
-}
-
-void show_money(DeviceDialog& dialog, int id, double value) {
-    dialog.set_text(id, to_qstring(money_text(value)));
-}
-
-void show_units(DeviceDialog& dialog, int id, int32_t units) {
-    dialog.set_text(id, QString::number(units));
 }
 
 void start_on_codes_held(DeviceDialog& dialog, int id, const TradeSession& session,

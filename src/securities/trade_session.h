@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/device_dialog.h"
+#include "securities/shown_figures.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_dialog.h"
 
@@ -28,10 +29,8 @@ TradeOutcome run_trade_dialog(DeviceDialog& dialog, const TradeSession& session,
                               std::function<TradeCheck(const Date& date)> check,
                               std::function<int(TradeField)> control_of);
 
-// The typed texts and the texts of a stored record.
+// The typed text of a field.
 std::u16string text_of(const DeviceDialog& dialog, int id);
-void show_money(DeviceDialog& dialog, int id, double value);
-void show_units(DeviceDialog& dialog, int id, int32_t units);
 // The editable code list of a dialog, offering every code the account has held, with its first
 // code chosen or none; the focus starts in it.
 void start_on_codes_held(DeviceDialog& dialog, int id, const TradeSession& session,
