@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/date.h"
+#include "store/account_entries.h"
 #include "store/journal_operations.h"
 #include "store/store.h"
 
@@ -37,14 +38,5 @@ Transaction* create_entry(Store& store, const EntryInputs& inputs);
 // Rewrites the entry in place, possibly as another kind; the open account becomes its `account`.
 void change_entry(Store& store, Transaction& entry, const EntryInputs& inputs);
 void delete_entry(Store& store, const Transaction& entry);
-
-// What the entry moves on this account: `other_amount` when the account is its other side.
-double booked_amount(const Transaction& entry, const Account& account);
-
-// The records naming the account on either side, dated within the range, in journal order.
-std::vector<Transaction*> entries_of_account(Journal& journal, const Account& account,
-                                             ListRange range, const Date& today);
-// The sum of what the entries move on the account: the list's footer total.
-double entries_total(const std::vector<Transaction*>& entries, const Account& account);
 
 }  // namespace pw

@@ -358,7 +358,9 @@ TEST_F(HouseholdRecordsScreenTest, TheMenusOpenTheCategoryScreensAndReturnWhereT
         EXPECT_EQ(shell.state().screen_kind,
                   c.from_records ? ScreenKind::household_records : ScreenKind::account_list);
         EXPECT_EQ(shell.window().menu_bar()->number(), c.from_records ? 156 : 102);
-        if (c.from_records) EXPECT_EQ(store.current_account, a);
+        if (c.from_records) {
+            EXPECT_EQ(store.current_account, a);
+        }
     }
 }
 

@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "common/sort_order.h"
+
 namespace pw {
 namespace {
 
-int sign_of(double value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
 int money_order(double a, double b) {
     return sign_of(std::trunc(std::trunc(a) - b));
-}
-
-int directed(int result, bool flipped) {
-    return flipped ? -result : result;
 }
 
 }  // namespace
@@ -22,7 +16,7 @@ int directed(int result, bool flipped) {
 int compare_entries(const Transaction& a, const Transaction& b, int column, bool flipped) {
     int result = 0;
     if (column == 0) {
-        result = sign_of(static_cast<double>(day_difference(b.date, a.date)));
+        result = day_order(a.date, b.date);
     } else if (column == 2) {
         result = money_order(a.amount, b.amount);
     }

@@ -2,16 +2,10 @@
 
 #include <cmath>
 
+#include "common/sort_order.h"
+
 namespace pw {
 namespace {
-
-int sign_of(double value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
-int whole_difference_order(double a, double b) {
-    return sign_of(std::trunc(std::fabs(a) - std::fabs(b)));
-}
 
 int ascending(const Holding& a, const Holding& b, int column) {
     switch (column) {
@@ -20,9 +14,9 @@ int ascending(const Holding& a, const Holding& b, int column) {
         case 1:
             return sign_of(static_cast<double>(a.quantity) - b.quantity);
         case 2:
-            return whole_difference_order(a.cost, b.cost);
+            return whole_difference_order(std::fabs(a.cost), std::fabs(b.cost));
         case 3:
-            return whole_difference_order(a.market_value, b.market_value);
+            return whole_difference_order(std::fabs(a.market_value), std::fabs(b.market_value));
         default:
             return 0;
     }
@@ -31,8 +25,7 @@ int ascending(const Holding& a, const Holding& b, int column) {
 }  // namespace
 
 int compare_holdings(const Holding& a, const Holding& b, int column, bool flipped) {
-    const int result = ascending(a, b, column);
-    return flipped ? -result : result;
+    return directed(ascending(a, b, column), flipped);
 }
 
 }  // namespace pw

@@ -33,7 +33,7 @@ struct SummaryFigures {
     double period_fees = 0.0;
     double period_dividends = 0.0;
     double period_profit = 0.0;
-    int trade_count = 0;
+    long long trade_count = 0;
 };
 
 // What the shell remembers between screens; every screen reads and sets it.
@@ -51,7 +51,7 @@ struct ShellState {
     Category* current_category = nullptr;
     Memo* current_memo = nullptr;
     Currency* current_currency = nullptr;
-    Holding* current_holding = nullptr;
+    const Holding* current_holding = nullptr;
     SummaryFigures figures;
 };
 

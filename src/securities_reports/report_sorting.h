@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/records.h"
+
+namespace pw {
+
+// The column sorts of the securities reports; negative when `a` goes first, reversed while the
+// sort-direction flag is set. Money columns compare the difference cut to a whole number, so
+// values less than 1 apart compare equal.
+
+// Trade list of `account`: "日 期" by whole days, "代 码" by code units, "活 动" not at all,
+// "金 额" by the size of the booked amount.
+int compare_trade_rows(const Transaction& a, const Transaction& b, const Account& account,
+                       int column, bool flipped);
+
+// Profit-and-loss list: "日 期", "代 码", "价 格" by price, "盈 亏" by realised profit.
+int compare_profit_and_loss_rows(const Transaction& a, const Transaction& b, int column,
+                                 bool flipped);
+
+}  // namespace pw
