@@ -13,6 +13,7 @@
 #include "resources/loan_dialogs.h"
 #include "resources/memo_dialogs.h"
 #include "resources/price_dialogs.h"
+#include "resources/report_dialogs.h"
 #include "resources/securities_dialogs.h"
 #include "resources/shell_dialogs.h"
 #include "resources/trade_dialogs.h"
@@ -51,7 +52,9 @@ std::vector<DialogEntry> every_dialog() {
             {account_details_dialog::dialog_template(), account_details_dialog::kIds},
             {fee_settings_dialog::dialog_template(), fee_settings_dialog::kIds},
             {closing_price_dialog::dialog_template(), closing_price_dialog::kIds},
-            {closing_price_fetch_dialog::dialog_template(), closing_price_fetch_dialog::kIds}};
+            {closing_price_fetch_dialog::dialog_template(), closing_price_fetch_dialog::kIds},
+            {trade_detail_dialog::dialog_template(), trade_detail_dialog::kIds},
+            {stock_query_dialog::dialog_template(), stock_query_dialog::kIds}};
 }
 
 TEST(DialogTemplates, IdsAreUniqueWithinEachDialog) {

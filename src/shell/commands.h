@@ -39,6 +39,11 @@ inline constexpr int kFeeSettings = 40061;
 inline constexpr int kFetchClosingPrices = 40062;
 inline constexpr int kEnterClosingPrice = 40063;
 inline constexpr int kAccountDetails = 40104;
+// The reports of the securities account shown ("列表"), and the way back from them.
+inline constexpr int kTradeList = 40079;
+inline constexpr int kProfitAndLoss = 40161;
+inline constexpr int kStockQuery = 40162;
+inline constexpr int kReportsBack = 40089;
 
 // The calculators ("工具" of the household book).
 inline constexpr int kLoanCalculator = 40031;

@@ -28,6 +28,9 @@
 #include "securities/account_details_dialog.h"
 #include "securities/securities_screen.h"
 #include "securities_reports/fee_settings_dialog.h"
+#include "securities_reports/profit_and_loss_screen.h"
+#include "securities_reports/stock_query_dialog.h"
+#include "securities_reports/trade_list_screen.h"
 #include "shell/commands.h"
 #include "shell/password_dialogs.h"
 #include "shell/save_failure_message.h"
@@ -140,6 +143,10 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kEnterClosingPrice, [this] { enter_closing_price(); }},
         {command::kFetchClosingPrices, [this] { fetch_closing_prices(); }},
         {command::kAccountDetails, [this] { open_account_details(); }},
+        {command::kTradeList, [this] { open_trade_list(); }},
+        {command::kProfitAndLoss, [this] { open_profit_and_loss(); }},
+        {command::kStockQuery, [this] { query_stock(); }},
+        {command::kReportsBack, [this] { back_from_securities_report(); }},
     };
 }
 
@@ -197,6 +204,37 @@ void Shell::open_account_details() {
     state_.current_record = nullptr;
     store_.current_account = nullptr;
     route_generic(&ScreenCommands::refresh);
+}
+
+void Shell::open_trade_list() {
+    if (!store_.current_account) return;
+    set_menu_bar(kSecuritiesReportMenuBar);
+    TradeListScreen::open(*this, store_, holdings_);
+}
+
+void Shell::open_profit_and_loss() {
+    if (!store_.current_account) return;
+    set_menu_bar(kSecuritiesReportMenuBar);
+    ProfitAndLossScreen::open(*this, store_);
+}
+
+// The code may be held by another account only: the list of this account is then empty.
+void Shell::query_stock() {
+    if (!store_.current_account) return;
+    state_.current_holding = nullptr;
+    const Holding* found = run_stock_query_dialog(window_.screen(), holdings_);
+    if (!found) {
+        state_.current_record = nullptr;
+        return;
+    }
+    state_.current_holding = found;
+    set_menu_bar(kSecuritiesReportMenuBar);
+    ProfitAndLossScreen::open(*this, store_, found->code);
+}
+
+void Shell::back_from_securities_report() {
+    state_.current_record = nullptr;
+    open_account_records(store_.current_account);
 }
 
 void Shell::open_category_list() {

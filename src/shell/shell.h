@@ -33,6 +33,8 @@ class Shell : public QObject, public ScreenHost {
     static constexpr int kCategoryListMenuBar = 157;
     static constexpr int kCategoryReportMenuBar = 171;
     static constexpr int kSecuritiesAccountMenuBar = 141;
+    // "范围" and "返回": the trade list and the profit-and-loss list.
+    static constexpr int kSecuritiesReportMenuBar = 140;
 
     Shell(Store& store, ProductTexts texts);
 
@@ -89,6 +91,10 @@ class Shell : public QObject, public ScreenHost {
     void fetch_closing_prices();
     void revalue_holdings();
     void open_account_details();
+    void open_trade_list();
+    void open_profit_and_loss();
+    void query_stock();
+    void back_from_securities_report();
     void open_about();
     void open_help();
     void paint_summary(QPainter& painter);
