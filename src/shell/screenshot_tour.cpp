@@ -21,6 +21,7 @@
 #include "shell/commands.h"
 #include "shell/household_tour.h"
 #include "shell/password_dialogs.h"
+#include "shell/securities_report_tour.h"
 #include "shell/securities_tour.h"
 #include "shell/shell.h"
 #include "shell/splash.h"
@@ -122,6 +123,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     all = take_account_screens(tour, shell, store) && all;
     all = take_household_screens(tour, shell, store) && all;
     all = take_securities_screens(tour, shell, store, root.path().toStdString()) && all;
+    all = take_securities_report_screens(tour, shell, store) && all;
     all = take_calculator_screens(tour, shell) && all;
     ui_seam::stop_scripting();
     return all ? 0 : 1;
