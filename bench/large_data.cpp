@@ -77,10 +77,10 @@ void fill_one_account_store(Store& store) {
     for (int i = 0; !store.journal.full(); ++i) {
         // One entry in ten is this month's, so that the month's range has rows to show.
         const Date date =
-            i % 10 == 0 ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
-                        : make_date(static_cast<int>(2000 + next() % 10),
-                                    static_cast<int>(1 + next() % 12),
-                                    static_cast<int>(1 + next() % 28));
+            i % 10 == 0
+                ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
+                : make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
+                            static_cast<int>(1 + next() % 28));
         const double amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
         journal_add_entry(
             store.journal,
@@ -124,6 +124,39 @@ void fill_securities_store(Store& store) {
              .quantity = buying ? 100 : -50,
              .kind = static_cast<uint16_t>(buying ? securities_kind::buy : securities_kind::sell)});
     }
+}
+
+void fill_one_securities_account_store(Store& store) {
+    create_default_fee_schedules(store.fee_schedules);
+    for (int i = 0; i < 5000; ++i)
+        add_closing_price(store.closing_prices, a_share_code(i), u"示例股份", 10.0 + i % 50);
+    Account* account = add_account(
+        store.accounts, {.name = u"证券", .kind = static_cast<uint16_t>(AccountKind::a_shares)});
+    const Date today = local_now();
+    uint32_t seed = 11;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
+    for (int i = 0; !store.journal.full(); ++i) {
+        // One record in ten is this month's, so that the month's range has rows to show.
+        const Date date =
+            i % 10 == 0
+                ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
+                : make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
+                            static_cast<int>(1 + next() % 28));
+        const auto kind = static_cast<uint16_t>(1 + next() % 11);
+        const double cash = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
+        journal_add_securities_record(store.journal,
+                                      {.date = date,
+                                       .account = account,
+                                       .other_account = account,
+                                       .other_amount = cash,
+                                       .code = a_share_code(static_cast<int>(next() % 5000)),
+                                       .fees = 5.0,
+                                       .realized = kind == securities_kind::sell ? cash / 10 : 0.0,
+                                       .price = 5.0 + static_cast<double>(next() % 2000) / 100.0,
+                                       .quantity = static_cast<int32_t>(next() % 10000) - 5000,
+                                       .kind = kind});
+    }
+    store.current_account = account;
 }
 
 std::string large_price_file() {

@@ -18,6 +18,11 @@ void fill_one_account_store(Store& store);
 // and 65,535 purchases and sales of those codes spread over them.
 void fill_securities_store(Store& store);
 
+// One A-share account holding all 65,535 records of the journal, every kind of securities record
+// but the opening funds, spread over ten years with one in ten this month; it is the current
+// account.
+void fill_one_securities_account_store(Store& store);
+
 // A closing-price file of 65,535 lines with GBK names, as the price server sends it.
 std::string large_price_file();
 

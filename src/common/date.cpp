@@ -65,6 +65,10 @@ int64_t day_difference(const Date& from, const Date& to) {
     return (to_sys_days(to) - to_sys_days(from)).count();
 }
 
+int64_t day_number(const Date& date) {
+    return to_sys_days(date).time_since_epoch().count();
+}
+
 Date add_months(const Date& date, int months_to_add) {
     const year_month target = year{date.year} / January + months{date.month - 1 + months_to_add};
     const auto last_day = static_cast<unsigned>((target / last).day());

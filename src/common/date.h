@@ -36,6 +36,8 @@ std::u16string date_text(const Date& date);
 
 // Whole days from `from` to `to`, times of day ignored; negative when `to` is earlier.
 int64_t day_difference(const Date& from, const Date& to);
+// Whole days from 1970-01-01 to the date, its time of day ignored.
+int64_t day_number(const Date& date);
 
 // Moves the month by `months`, carrying whole years; a day the target month lacks becomes its last.
 Date add_months(const Date& date, int months);

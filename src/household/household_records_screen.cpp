@@ -24,30 +24,35 @@ QString middle_text(const Transaction& entry, bool notes) {
 
 ListDescription records_list(ShellState& state, Store& store,
                              std::function<void(int column)> header_clicked) {
-    return {.id = HouseholdRecordsScreen::kListId,
-            .geometry = {0, 0, 240, 240},
-            .columns = {{QStringLiteral("日 期"), 65, Qt::AlignHCenter},
-                        {middle_header(state.notes_in_middle_column), 111, Qt::AlignHCenter},
-                        {QStringLiteral("金 额"), 60, Qt::AlignRight}},
-            .text_of =
-                [&state, &store](const void* record, int column) {
-                    const auto& entry = *static_cast<const Transaction*>(record);
-                    if (column == 0) return to_qstring(date_text(entry.date));
-                    if (column == 1) return middle_text(entry, state.notes_in_middle_column);
-                    if (!store.current_account) return QString();
-                    return to_qstring(money_text(booked_amount(entry, *store.current_account)));
-                },
-            .flips_direction = [](int column) { return column != kMiddleColumn; },
-            .header_clicked = std::move(header_clicked),
-            .compare =
-                [](const void* a, const void* b, int column, bool flipped) {
-                    return compare_entries(*static_cast<const Transaction*>(a),
-                                           *static_cast<const Transaction*>(b), column, flipped);
-                },
-            .caption = u"收支记账",
-            .nothing_to_edit = u"请选择要修改的收支记录!",
-            .nothing_to_delete = u"请选择要删除的收支记录!",
-            .delete_question = u"将删除此收支记录的全部信息,确实要删除吗!"};
+    return {
+        .id = HouseholdRecordsScreen::kListId,
+        .geometry = {0, 0, 240, 240},
+        .columns = {{QStringLiteral("日 期"), 65, Qt::AlignHCenter},
+                    {middle_header(state.notes_in_middle_column), 111, Qt::AlignHCenter},
+                    {QStringLiteral("金 额"), 60, Qt::AlignRight}},
+        .text_of =
+            [&state, &store](const void* record, int column) {
+                const auto& entry = *static_cast<const Transaction*>(record);
+                if (column == 0) return to_qstring(date_text(entry.date));
+                if (column == 1) return middle_text(entry, state.notes_in_middle_column);
+                if (!store.current_account) return QString();
+                return to_qstring(money_text(booked_amount(entry, *store.current_account)));
+            },
+        .flips_direction = [](int column) { return column != kMiddleColumn; },
+        .header_clicked = std::move(header_clicked),
+        .compare =
+            [](const void* a, const void* b, int column, bool flipped) {
+                return compare_entries(*static_cast<const Transaction*>(a),
+                                       *static_cast<const Transaction*>(b), column, flipped);
+            },
+        .sort_key = [](const void* record, int column) -> std::optional<double> {
+            if (column != 0) return std::nullopt;
+            return static_cast<double>(day_number(static_cast<const Transaction*>(record)->date));
+        },
+        .caption = u"收支记账",
+        .nothing_to_edit = u"请选择要修改的收支记录!",
+        .nothing_to_delete = u"请选择要删除的收支记录!",
+        .delete_question = u"将删除此收支记录的全部信息,确实要删除吗!"};
 }
 
 }  // namespace

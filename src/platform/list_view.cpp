@@ -23,13 +23,29 @@ void ListModel::set_rows(std::vector<const void*> rows) {
 }
 
 void ListModel::sort_rows(const std::function<bool(const void*, const void*)>& less) {
+    reorder_rows([&] { std::stable_sort(rows_.begin(), rows_.end(), less); });
+}
+
+void ListModel::sort_rows_by_key(const std::function<double(const void*)>& key_of,
+                                 const std::function<bool(double, double)>& less) {
+    reorder_rows([&] {
+        std::vector<std::pair<double, const void*>> keyed;
+        keyed.reserve(rows_.size());
+        for (const void* row : rows_) keyed.emplace_back(key_of(row), row);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        for (size_t row = 0; row < rows_.size(); ++row) rows_[row] = keyed[row].second;
+    });
+}
+
+void ListModel::reorder_rows(const std::function<void()>& reorder) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The selection and the current row are persistent indexes: they follow their records.
     const QModelIndexList before = persistentIndexList();
     std::vector<const void*> records_before;
     records_before.reserve(static_cast<size_t>(before.size()));
     for (const QModelIndex& index : before) records_before.push_back(record(index.row()));
-    std::stable_sort(rows_.begin(), rows_.end(), less);
+    reorder();
     std::unordered_map<const void*, int> new_rows;
     new_rows.reserve(rows_.size());
     for (size_t row = 0; row < rows_.size(); ++row)

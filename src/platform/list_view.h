@@ -32,6 +32,10 @@ class ListModel : public QAbstractTableModel {
     void set_rows(std::vector<const void*> rows);
     // Stable sort by a comparison of two records (the lists' own comparisons).
     void sort_rows(const std::function<bool(const void*, const void*)>& less);
+    // Stable sort by a number read once from each record, for lists long enough that reading the
+    // records inside every comparison would cost most of the sort.
+    void sort_rows_by_key(const std::function<double(const void*)>& key_of,
+                          const std::function<bool(double, double)>& less);
     const void* record(int row) const;
     int row_of(const void* record) const;
 
@@ -45,6 +49,9 @@ class ListModel : public QAbstractTableModel {
     void set_header(int column, const QString& header);
 
   private:
+    // Puts the rows in a new order; the selection and the current row follow their records.
+    void reorder_rows(const std::function<void()>& reorder);
+
     std::vector<ListColumn> columns_;
     TextOf text_of_;
     IconOf icon_of_;

@@ -66,7 +66,9 @@ ListDescription profit_and_loss_list(const KindIcons& icons) {
             .compare =
                 [](const void* a, const void* b, int column, bool flipped) {
                     return compare_profit_and_loss_rows(trade_of(a), trade_of(b), column, flipped);
-                }};
+                },
+            .sort_key = [](const void* row,
+                           int column) { return profit_and_loss_row_key(trade_of(row), column); }};
 }
 
 void show_sums(SummaryFigures& figures, const ProfitAndLossSums& sums) {

@@ -49,7 +49,11 @@ ListDescription trade_list(const Store& store) {
                     if (!store.current_account) return 0;
                     return compare_trade_rows(record_of(a), record_of(b), *store.current_account,
                                               column, flipped);
-                }};
+                },
+            .sort_key = [&store](const void* row, int column) -> std::optional<double> {
+                if (!store.current_account) return std::nullopt;
+                return trade_row_key(record_of(row), *store.current_account, column);
+            }};
 }
 
 }  // namespace

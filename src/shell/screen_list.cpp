@@ -1,5 +1,6 @@
 #include "shell/screen_list.h"
 
+#include "common/sort_order.h"
 #include "platform/device_metrics.h"
 #include "platform/input_panel.h"
 #include "platform/ui_seam.h"
@@ -78,9 +79,24 @@ void ScreenList::sort_by(int column) {
     if (description_.header_clicked) description_.header_clicked(column);
     if (!description_.compare) return;
     const bool flipped = state.sort_flipped;
-    view_->list_model()->sort_rows([this, column, flipped](const void* a, const void* b) {
+    ListModel* model = view_->list_model();
+    if (keyed_column(column)) {
+        model->sort_rows_by_key(
+            [this, column](const void* record) { return *description_.sort_key(record, column); },
+            [flipped](double a, double b) {
+                return directed(whole_difference_order(a, b), flipped) < 0;
+            });
+        return;
+    }
+    model->sort_rows([this, column, flipped](const void* a, const void* b) {
         return description_.compare(a, b, column, flipped) < 0;
     });
+}
+
+// Whether a column has keys is a matter of the column alone: the first row tells.
+bool ScreenList::keyed_column(int column) const {
+    const void* first = view_->list_model()->record(0);
+    return description_.sort_key && first && description_.sort_key(first, column).has_value();
 }
 
 bool ScreenList::can_edit(const void* current) const {

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct ListDescription {
     // Negative when record `a` goes before `b` in a sort by `column` under the direction flag;
     // a list without one keeps its order.
     std::function<int(const void* a, const void* b, int column, bool flipped)> compare;
+    // For long lists: the number a column sorts by, when it sorts by one, read once per row; the
+    // rows are then ordered by the whole difference of their keys, as `compare` orders them. None
+    // for a column that `compare` sorts.
+    std::function<std::optional<double>(const void* record, int column)> sort_key;
     // The caption of its messages, and what edit and delete say when no record is chosen.
     std::u16string caption;
     std::u16string nothing_to_edit;
@@ -68,6 +73,7 @@ class ScreenList {
     void* record_at(int row) const;
     void tapped(int row);
     void sort_by(int column);
+    bool keyed_column(int column) const;
 
     ScreenHost& host_;
     ListDescription description_;
