@@ -20,6 +20,17 @@ std::u16string a_share_code(int n) {
     return std::u16string(kPrefixes[n / 1000]) + std::u16string(number.begin(), number.end());
 }
 
+// The date of the i-th record of one account: one in ten this month, so that the month's range has
+// rows to show, the others over ten years.
+template <typename Random>
+Date spread_date(int i, const Date& today, Random& next) {
+    const auto day = [&] { return static_cast<int>(1 + next() % 28); };
+    if (i % 10 == 0) return make_date(today.year, today.month, day());
+    const auto year = static_cast<int>(2000 + next() % 10);
+    const auto month = static_cast<int>(1 + next() % 12);
+    return make_date(year, month, day());
+}
+
 }  // namespace
 
 void fill_large_store(Store& store) {
@@ -75,12 +86,7 @@ void fill_one_account_store(Store& store) {
     uint32_t seed = 2003;
     auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
     for (int i = 0; !store.journal.full(); ++i) {
-        // One entry in ten is this month's, so that the month's range has rows to show.
-        const Date date =
-            i % 10 == 0
-                ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
-                : make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
-                            static_cast<int>(1 + next() % 28));
+        const Date date = spread_date(i, today, next);
         const double amount = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
         journal_add_entry(
             store.journal,
@@ -136,12 +142,7 @@ void fill_one_securities_account_store(Store& store) {
     uint32_t seed = 11;
     auto next = [&] { return seed = seed * 1664525 + 1013904223, seed >> 8; };
     for (int i = 0; !store.journal.full(); ++i) {
-        // One record in ten is this month's, so that the month's range has rows to show.
-        const Date date =
-            i % 10 == 0
-                ? make_date(today.year, today.month, static_cast<int>(1 + next() % 28))
-                : make_date(static_cast<int>(2000 + next() % 10), static_cast<int>(1 + next() % 12),
-                            static_cast<int>(1 + next() % 28));
+        const Date date = spread_date(i, today, next);
         const auto kind = static_cast<uint16_t>(1 + next() % 11);
         const double cash = static_cast<double>(next() % 1000000) / 100.0 - 5000.0;
         journal_add_securities_record(store.journal,

@@ -8,10 +8,10 @@
 #include "platform/menu_bar.h"
 #include "prices/closing_prices.h"
 #include "resources/trade_dialogs.h"
+#include "securities/securities_shell_fixture.h"
 #include "securities_reports/fee_schedules.h"
 #include "shell/commands.h"
 #include "shell/summary_lines.h"
-#include "testing/shell_fixture.h"
 
 namespace pw {
 namespace {
@@ -34,31 +34,11 @@ const Transaction& last_record(const Journal& journal) {
     return *last;
 }
 
-class SecuritiesScreenTest : public testing::ShellTest {
+class SecuritiesScreenTest : public testing::SecuritiesShellTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        create_default_fee_schedules(store.fee_schedules);
-        add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
-        add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
+        SecuritiesShellTest::SetUp();
         add_closing_price(store.closing_prices, u"600036", u"招商银行", 9.00);
-        a = open_account(u"甲", u"50000");
-        b = open_account(u"乙", u"1000");
-    }
-
-    Account* open_account(const std::u16string& name, const std::u16string& funds) {
-        return save_account_form(
-            store, {.name = name, .phone = funds, .opening_date = make_date(2003, 1, 5)}, nullptr,
-            ActiveBook::securities);
-    }
-
-    // The user's way in: the securities book, then a tap on the account.
-    void open_screen_of(Account* account) {
-        shell.dispatch(command::kOpenSecurities);
-        ListView* accounts = list(0x8805);
-        int row = 0;
-        while (accounts->list_model()->record(row) != account) ++row;
-        accounts->tap_row(row);
     }
 
     QComboBox* combo(int id) {
@@ -92,9 +72,6 @@ class SecuritiesScreenTest : public testing::ShellTest {
         trade_combo()->setCurrentIndex(0);
         trade_combo()->setCurrentIndex(item);
     }
-
-    Account* a = nullptr;
-    Account* b = nullptr;
 };
 
 TEST_F(SecuritiesScreenTest, OpensOnTheAccountWithItsCombosColumnsAndCash) {

@@ -1,39 +1,21 @@
 #pragma once
 
-#include "accounts/account_form.h"
 #include "common/number_text.h"
-#include "platform/qt_text.h"
 #include "platform/menu_bar.h"
-#include "prices/closing_prices.h"
+#include "platform/qt_text.h"
+#include "securities/securities_shell_fixture.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
-#include "securities_reports/fee_schedules.h"
 #include "shell/commands.h"
 #include "shell/summary_lines.h"
-#include "testing/shell_fixture.h"
 
 namespace pw::testing {
 
-// The securities book with two accounts, 甲 (50,000.00) and 乙 (1,000.00), opened on 2003-1-5,
-// two priced codes, and the way a user reaches the reports: the account's screen, then its menu.
-class ReportScreenTest : public ShellTest {
+// The securities book of `SecuritiesShellTest`, records made as the dialogs make them, and the way
+// a user reaches the reports: the account's screen, then its "列表" menu.
+class ReportScreenTest : public SecuritiesShellTest {
   protected:
     using Texts = std::vector<QString>;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        create_default_fee_schedules(store.fee_schedules);
-        add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
-        add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
-        a = open_account(u"甲", u"50000");
-        b = open_account(u"乙", u"1000");
-    }
-
-    Account* open_account(const std::u16string& name, const std::u16string& funds) {
-        return save_account_form(
-            store, {.name = name, .phone = funds, .opening_date = make_date(2003, 1, 5)}, nullptr,
-            ActiveBook::securities);
-    }
 
     // A purchase or sale as its dialog stores it, with the fees of the schedules.
     Transaction* trade(TradeDirection direction, const Date& date, const std::u16string& code,
@@ -64,11 +46,7 @@ class ReportScreenTest : public ShellTest {
 
     // The user's way in: the securities book, a tap on the account, the report from "列表".
     void open_report_of(Account* account, int command) {
-        shell.dispatch(command::kOpenSecurities);
-        ListView* accounts = list(0x8805);
-        int row = 0;
-        while (accounts->list_model()->record(row) != account) ++row;
-        accounts->tap_row(row);
+        open_screen_of(account);
         choose(command);
     }
     void choose(int command) { choose_from_menu_bar(*shell.window().menu_bar(), command); }
@@ -103,9 +81,6 @@ class ReportScreenTest : public ShellTest {
     }
     std::vector<SummaryLine> footer() { return summary_lines(shell.state(), u""); }
     bool checked(int command) { return shell.window().menu_bar()->is_checked(command); }
-
-    Account* a = nullptr;
-    Account* b = nullptr;
 };
 
 }  // namespace pw::testing

@@ -49,24 +49,19 @@ void add_year_of_trades(Store& store, HoldingLists& holdings, Account& account) 
     set_price(store, u"000002", u"万科A", 6.50);
     set_price(store, u"601988", u"中国银行", 3.50);
     const TradeContext c{store.closing_prices, store.fee_schedules, holdings, account};
-    const auto buy = [&](const Date& date, std::u16string code, std::u16string price,
-                         std::u16string quantity) {
+    const auto trade = [&](TradeDirection direction, const Date& date, std::u16string code,
+                           std::u16string price, std::u16string quantity) {
         store_checked(
             store, holdings,
-            check_buy_sell(c, TradeDirection::buy,
+            check_buy_sell(c, direction,
                            {.date = date, .code = code, .price = price, .quantity = quantity}));
     };
-    const auto sell = [&](const Date& date, std::u16string code, std::u16string price,
-                          std::u16string quantity) {
-        store_checked(
-            store, holdings,
-            check_buy_sell(c, TradeDirection::sell,
-                           {.date = date, .code = code, .price = price, .quantity = quantity}));
-    };
-    buy(months_ago(11, 8), u"600000", u"9.80", u"2000");
-    buy(months_ago(10, 15), u"000001", u"7.20", u"3000");
-    buy(months_ago(9, 3), u"600036", u"8.90", u"2000");
-    sell(months_ago(8, 21), u"600000", u"11.50", u"1000");
+    const auto buy = TradeDirection::buy;
+    const auto sell = TradeDirection::sell;
+    trade(buy, months_ago(11, 8), u"600000", u"9.80", u"2000");
+    trade(buy, months_ago(10, 15), u"000001", u"7.20", u"3000");
+    trade(buy, months_ago(9, 3), u"600036", u"8.90", u"2000");
+    trade(sell, months_ago(8, 21), u"600000", u"11.50", u"1000");
     store_checked(
         store, holdings,
         check_issue(
@@ -82,7 +77,7 @@ void add_year_of_trades(Store& store, HoldingLists& holdings, Account& account) 
         check_bonus_shares(
             c,
             {.date = months_ago(5, 9), .code = u"000001", .quantity = u"660", .note = u"10送2"}));
-    sell(months_ago(4, 26), u"000001", u"5.20", u"1500");
+    trade(sell, months_ago(4, 26), u"000001", u"5.20", u"1500");
     store_checked(
         store, holdings,
         check_issue(
@@ -99,8 +94,8 @@ void add_year_of_trades(Store& store, HoldingLists& holdings, Account& account) 
                                         .quantity = u"500",
                                         .cost_amount = u"3200"}));
     const Date now = local_now();
-    buy(now, u"600000", u"12.10", u"500");
-    sell(now, u"600036", u"10.20", u"1000");
+    trade(buy, now, u"600000", u"12.10", u"500");
+    trade(sell, now, u"600036", u"10.20", u"1000");
     store_checked(store, holdings,
                   check_dividend(c, {.date = now, .code = u"600000", .dividend = u"250"}));
 }
