@@ -29,7 +29,10 @@ TEST(DayDifference, CountsWholeCalendarDaysIgnoringTimeOfDay) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(day_difference(c.from, c.to), c.days) << to_utf8_for_test(date_text(c.from));
+        EXPECT_EQ(day_number(c.to) - day_number(c.from), c.days) << "day numbers agree";
     }
+    EXPECT_EQ(day_number(make_date_time(1970, 1, 1, 23, 59, 59)), 0);
+    EXPECT_EQ(day_number(make_date(2003, 1, 1)), 12053);
 }
 
 TEST(DayDifference, StaysDefinedForImpossibleStoredDates) {
