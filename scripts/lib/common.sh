@@ -4,7 +4,8 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build_dir="${PURSEWELL_BUILD_DIR:-$repo_root/build}"
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsodium-dev
-                qt6-base-dev qt6-svg-dev libgl-dev fonts-wqy-microhei qt6-translations-l10n)
+                qt6-base-dev qt6-svg-dev libgl-dev fonts-wqy-microhei qt6-translations-l10n
+                python3)
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {

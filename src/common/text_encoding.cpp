@@ -112,6 +112,20 @@ std::u16string GbkDecoder::decode(std::string_view bytes) {
         convert({static_cast<iconv_t>(descriptor_), 1, kReplacementUtf16le}, bytes));
 }
 
+Utf8Encoder::Utf8Encoder() : descriptor_(open_conversion("UTF-8", "UTF-16LE")) {}
+
+Utf8Encoder::~Utf8Encoder() {
+    iconv_close(static_cast<iconv_t>(descriptor_));
+}
+
+std::string Utf8Encoder::encode(std::u16string_view text) {
+    // Codes, numbers and most notes' punctuation are ASCII: their units are their bytes.
+    if (std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; }))
+        return {text.begin(), text.end()};
+    return convert({static_cast<iconv_t>(descriptor_), 2, kReplacementUtf8},
+                   u16string_to_utf16le(text));
+}
+
 std::string to_utf8(std::u16string_view text) {
     return convert_once("UTF-8", "UTF-16LE", 2, kReplacementUtf8, u16string_to_utf16le(text));
 }

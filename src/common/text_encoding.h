@@ -22,6 +22,20 @@ class GbkDecoder {
 
 // UTF-16 (as stored) to UTF-8 (for terminals and export files); a lone surrogate becomes U+FFFD.
 std::string to_utf8(std::u16string_view text);
+
+// `to_utf8` over one converter kept open, for callers that convert many texts (an export).
+class Utf8Encoder {
+  public:
+    Utf8Encoder();
+    ~Utf8Encoder();
+    Utf8Encoder(const Utf8Encoder&) = delete;
+    Utf8Encoder& operator=(const Utf8Encoder&) = delete;
+
+    std::string encode(std::u16string_view text);
+
+  private:
+    void* descriptor_;
+};
 // UTF-8 to UTF-16; invalid bytes become U+FFFD.
 std::u16string from_utf8(std::string_view text);
 

@@ -94,15 +94,13 @@ ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_v
 
 ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesystem::path& path,
                                     const ImportProgress* progress) {
-    std::vector<uint8_t> bytes;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return {PriceFileResult::read_failed, import_error(u"打开收盘价数据文件出错！")};
     }
-    if (!read_whole_file(path, bytes)) {
-        return {PriceFileResult::read_failed, import_error(u"读入收盘价文件失败！")};
-    }
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<FileBytes> file = read_whole_file(path);
+    if (!file) return {PriceFileResult::read_failed, import_error(u"读入收盘价文件失败！")};
+    const std::string_view text(reinterpret_cast<const char*>(file->data.get()), file->size);
     return import_closing_price_bytes(prices, text, progress);
 }
 

@@ -81,6 +81,7 @@ namespace {
 // What a securities record does to a holding, copied out of the journal in one sequential pass,
 // so that the walk account by account reads compact data instead of scattered records.
 struct HoldingEffect {
+    const Transaction* record;
     uint16_t kind;
     int32_t quantity;
     double other_amount;
@@ -94,7 +95,7 @@ struct HoldingEffect {
 
 HoldingEffect effect_of(const Transaction& record) {
     HoldingEffect effect{
-        record.kind, record.quantity, record.other_amount, record.other_account, {}, 0};
+        &record, record.kind, record.quantity, record.other_amount, record.other_account, {}, 0};
     const std::u16string_view code = std::u16string_view(record.code).substr(0, 8);
     std::copy(code.begin(), code.end(), effect.code_units.begin());
     effect.code_length = static_cast<uint8_t>(code.size());
@@ -125,7 +126,7 @@ void apply_effect(HoldingLists& lists, const ClosingPriceList& prices, Account& 
         const double cost_out = take_units_out(*holding, effect.quantity);
         if (effect.kind == securities_kind::sell) {
             lists.add_profit({effect.other_account, std::u16string(effect.code()),
-                              effect.other_amount - cost_out});
+                              effect.other_amount - cost_out, effect.record});
         }
         if (holding->quantity == 0) settle(*holding);
     }

@@ -32,6 +32,7 @@ struct RealizedProfit {
     Account* account = nullptr;  // the account the proceeds went to
     std::u16string code;
     double profit = 0.0;
+    const Transaction* sale = nullptr;  // its date and units; valid until the journal changes
 };
 
 // The holdings of every securities account in order of creation, at most one per account and

@@ -192,12 +192,26 @@ const FileCalls& system_file_calls() {
 
 FileProblem write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                                   const FileCalls& calls) {
+    return write_file_atomically(
+        path, [&](const PieceWriter& write) { write(bytes); }, calls);
+}
+
+FileProblem write_file_atomically(const std::filesystem::path& path,
+                                  const std::function<void(const PieceWriter& write)>& produce,
+                                  const FileCalls& calls) {
     const std::optional<Path> target = final_target(path);
     if (!target) return failure("cannot follow", path, ELOOP);
     if (FileProblem problem = create_folder(folder_of(*target))) return problem;
     return replace_through_temporary(
         *target,
-        [&](int descriptor) { return write_all(descriptor, bytes, temporary_for(*target), calls); },
+        [&](int descriptor) {
+            FileProblem problem;
+            produce([&](std::span<const uint8_t> piece) {
+                if (!problem) problem = write_all(descriptor, piece, temporary_for(*target), calls);
+                return !problem;
+            });
+            return problem;
+        },
         calls);
 }
 
@@ -227,19 +241,22 @@ FileProblem keep_file_copy(const std::filesystem::path& source,
     return copy_in_chunks(source, destination, calls);
 }
 
-bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
-                     uint64_t largest) {
+std::optional<FileBytes> read_whole_file(const std::filesystem::path& path, uint64_t largest) {
     // Non-blocking: a pipe put in the file's place must not stall the reader; it is refused below.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return std::nullopt;
     struct stat status {};
     bool read_all = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
                     static_cast<uint64_t>(status.st_size) <= largest;
-    bytes.clear();
-    if (read_all) bytes.resize(static_cast<size_t>(status.st_size));
+    FileBytes file;
+    if (read_all) {
+        file.size = static_cast<size_t>(status.st_size);
+        // Every byte is read over at once: filling the buffer with zeros first would only cost.
+        file.data.reset(new uint8_t[file.size]);
+    }
     size_t done = 0;
-    while (read_all && done < bytes.size()) {
-        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+    while (read_all && done < file.size) {
+        const ssize_t got = ::read(descriptor, file.data.get() + done, file.size - done);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0)
             read_all = false;
@@ -247,7 +264,8 @@ bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& by
             done += static_cast<size_t>(got);
     }
     ::close(descriptor);
-    return read_all;
+    if (!read_all) return std::nullopt;
+    return file;
 }
 
 }  // namespace pw

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +40,16 @@ const FileCalls& system_file_calls();
 FileProblem write_file_atomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                                   const FileCalls& calls = system_file_calls());
 
+// Hands one piece of a file to the disk; false once a write has failed, after which `produce`
+// may stop.
+using PieceWriter = std::function<bool(std::span<const uint8_t> piece)>;
+// The same for a file made piece by piece, so that a large one needs no buffer of its own size:
+// `produce` writes through the writer it is given, and the file replaces the old one only when
+// every piece was written.
+FileProblem write_file_atomically(const std::filesystem::path& path,
+                                  const std::function<void(const PieceWriter& write)>& produce,
+                                  const FileCalls& calls = system_file_calls());
+
 // Removes the `.new` a crashed save left beside the file `path` finally names, when it is a
 // regular file or a symbolic link; anything else of that name is left alone.
 void remove_stray_temporary(const std::filesystem::path& path);
@@ -51,9 +63,17 @@ FileProblem keep_file_copy(const std::filesystem::path& source,
                            const std::filesystem::path& destination,
                            const FileCalls& calls = system_file_calls());
 
-// The whole regular file; false when it cannot be opened or read, is no regular file, or is
-// larger than `largest` bytes.
-bool read_whole_file(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
-                     uint64_t largest = UINT64_MAX);
+// The bytes of a whole file, in a buffer that was not zero-filled before the read.
+struct FileBytes {
+    std::unique_ptr<uint8_t[]> data;
+    size_t size = 0;
+
+    std::span<const uint8_t> bytes() const { return {data.get(), size}; }
+};
+
+// The whole regular file; none when it cannot be opened or read, is no regular file, or is larger
+// than `largest` bytes.
+std::optional<FileBytes> read_whole_file(const std::filesystem::path& path,
+                                         uint64_t largest = UINT64_MAX);
 
 }  // namespace pw

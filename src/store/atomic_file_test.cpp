@@ -214,6 +214,25 @@ TEST_F(AtomicFile, AWriteFailingAfterAnyNumberOfBytesKeepsTheOldFile) {
     }
 }
 
+// A file made piece by piece: all pieces make the file; a failed piece stops the producer and
+// keeps the old file.
+TEST_F(AtomicFile, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenComplete) {
+    const auto in_pieces = [&](const PieceWriter& write) {
+        for (size_t at = 0; at < kNewBytes.size(); at += 1000) {
+            const size_t size = std::min<size_t>(1000, kNewBytes.size() - at);
+            if (!write(std::span(kNewBytes).subspan(at, size))) return;
+        }
+    };
+    write_bytes(file, kOldBytes);
+    EXPECT_FALSE(write_file_atomically(file, in_pieces));
+    EXPECT_EQ(read_bytes(file), kNewBytes);
+
+    write_bytes(file, kOldBytes);
+    FaultyCalls faulty({.write_limit = 2500, .error = ENOSPC});
+    expect_old_file_kept(write_file_atomically(file, in_pieces, faulty.calls()), ENOSPC);
+    EXPECT_EQ(faulty.writes(), 4) << "no piece is written after the failed one";
+}
+
 TEST_F(AtomicFile, AFolderFlushFailureIsReportedWithTheNewFileComplete) {
     const std::vector<std::pair<std::string, Faults>> cases = {
         {"open of the folder", {.open_suffix = "/data"}},

@@ -9,6 +9,7 @@
 #include "store/byte_fields.h"
 #include "store/file_layout.h"
 #include "store/journal_operations.h"
+#include "store/mapped_file.h"
 #include "store/password.h"
 #include "store/record_codec.h"
 
@@ -104,13 +105,15 @@ std::string find_damage(std::span<const uint8_t> bytes,
 }
 
 void restore_transactions(Store& store, std::span<const uint8_t> table, uint16_t count) {
+    store.journal.reserve(count);
+    const Date loaded_at = local_now();
     for (uint16_t i = 0; i < count; ++i) {
         StoredTransaction stored =
             decode_transaction(table.subspan(size_t{i} * kRecordSizes[transactions]));
         stored.record.account = find_account(store.accounts, stored.account_id);
         stored.record.other_account = find_account(store.accounts, stored.other_account_id);
         stored.record.category = store.categories.find(stored.category_key);
-        journal_restore_record(store.journal, std::move(stored.record));
+        journal_restore_record(store.journal, std::move(stored.record), loaded_at);
     }
 }
 
@@ -242,10 +245,9 @@ LoadResult load_data_file(Store& store, const std::filesystem::path& path) {
                                           std::to_string(size) + " bytes)"};
     }
     try {
-        std::vector<uint8_t> bytes;
-        if (!read_whole_file(path, bytes, kLargestFileSize))
-            return {LoadOutcome::unreadable, "cannot read " + path.string()};
-        return decode_data_file(store, bytes);
+        const std::optional<MappedFile> file = MappedFile::open(path, kLargestFileSize);
+        if (!file) return {LoadOutcome::unreadable, "cannot read " + path.string()};
+        return decode_data_file(store, file->bytes());
     } catch (const std::bad_alloc&) {
         clear_store(store);
         return {LoadOutcome::unreadable, "not enough memory to read " + path.string()};

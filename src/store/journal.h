@@ -33,6 +33,8 @@ class Journal {
     size_t remove_where(const std::function<bool(const Transaction&)>& doomed,
                         const std::function<void(const Transaction&)>& before_removal);
     void reset();
+    // Room in the id index for this many records, so that a load does not rehash as it goes.
+    void reserve(size_t records) { ids_.reserve(records); }
 
     Transaction* find(uint32_t id) const;
 

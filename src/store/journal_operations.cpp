@@ -117,9 +117,9 @@ size_t journal_remove_records_of(Journal& journal, const Account* account) {
         [](const Transaction& record) { apply_contribution(record, -1.0); });
 }
 
-Transaction* journal_restore_record(Journal& journal, Transaction loaded) {
+Transaction* journal_restore_record(Journal& journal, Transaction loaded, const Date& loaded_at) {
     if (journal.full()) return nullptr;
-    loaded.stamp = local_now();
+    loaded.stamp = loaded_at;
     apply_contribution(loaded, +1.0);
     return journal.insert_loaded(std::move(loaded));
 }

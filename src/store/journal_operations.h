@@ -57,8 +57,9 @@ bool journal_remove(Journal& journal, const Transaction* record);
 // (a transfer's counterpart gets its money back). Returns how many went.
 size_t journal_remove_records_of(Journal& journal, const Account* account);
 
-// A record read from the data file: it keeps its id and its stamp is renewed.
-Transaction* journal_restore_record(Journal& journal, Transaction loaded);
+// A record read from the data file: it keeps its id and its stamp is renewed to the time of the
+// load.
+Transaction* journal_restore_record(Journal& journal, Transaction loaded, const Date& loaded_at);
 
 // Rebuilds every balance from the journal, in journal order. Bonus-share records (kind 5) carry no
 // money in the securities book and count only while the household book is active.

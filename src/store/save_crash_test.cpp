@@ -88,8 +88,9 @@ TEST(SaveCrash, AKilledSaveLeavesTheOldFileOrTheNewOne) {
             << "the saving process stopped by itself: a save failed";
         ++kills;
 
-        std::vector<uint8_t> on_disk;
-        ASSERT_TRUE(read_whole_file(file, on_disk));
+        const std::optional<FileBytes> read = read_whole_file(file);
+        ASSERT_TRUE(read);
+        const std::vector<uint8_t> on_disk(read->bytes().begin(), read->bytes().end());
         const bool is_new = on_disk == new_bytes;
         ASSERT_TRUE(is_new || on_disk == old_bytes)
             << "kill " << kills << " (seed " << seed << ") left " << on_disk.size()

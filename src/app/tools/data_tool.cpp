@@ -1,19 +1,22 @@
 #include "app/tools/data_tool.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "app/tools/exit_codes.h"
 #include "app/tools/price_import_command.h"
 #include "app/tools/record_export.h"
 #include "app/tools/started_data_folder.h"
+#include "securities/holdings.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 
 namespace pw {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pursewell-data export FILE [--format json|csv] [--table NAME]\n"
+    "usage: pursewell-data export FILE [--format json|csv] [--table NAME] [--output OUT]\n"
     "       pursewell-data init ROOT\n"
     "       pursewell-data import-prices ROOT FILE\n"
     "       pursewell-data check FILE\n"
@@ -21,7 +24,10 @@ constexpr const char* kUsage =
     "export  prints the data file FILE as the program loads it (balances rebuilt from the\n"
     "        journal): JSON by default, or one table as CSV with --format csv --table NAME,\n"
     "        where NAME is currencies, categories, closing_prices, fee_schedules, accounts,\n"
-    "        transactions or memos\n"
+    "        transactions, memos, holdings (the positions with units left, at the closing\n"
+    "        prices) or realized_profits (one row a sale); figures the program computes have\n"
+    "        two decimals; --output OUT writes OUT (readable by you only) in one step instead,\n"
+    "        so a failed export leaves no partial file\n"
     "init    starts the data folder ROOT as the program does and saves \"My Documents/PWELL.DAT\"\n"
     "import-prices\n"
     "        starts ROOT as init does, imports the closing-price file FILE (GBK lines\n"
@@ -49,8 +55,42 @@ std::optional<LoadResult> load_for_reading(Store& store, const std::string& file
 struct ExportOptions {
     std::string file;
     std::string format = "json";
-    std::string table;
+    const ExportTable* table = nullptr;  // with --format csv
+    std::string output;                  // empty: standard output
 };
+
+void write_export(ExportOutput& out, const ExportOptions& options, const ExportSource& source) {
+    if (options.table) {
+        write_csv(out, source, *options.table);
+    } else {
+        write_json(out, source);
+    }
+}
+
+// Standard output, or the file replaced in one step; false, said on `err`, when it failed.
+bool deliver_export(const ExportOptions& options, const ExportSource& source, std::ostream& out,
+                    std::ostream& err) {
+    if (options.output.empty()) {
+        ExportOutput pieces([&out](std::string_view piece) {
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            return static_cast<bool>(out);
+        });
+        write_export(pieces, options, source);
+        if (pieces.finish() && out.flush()) return true;
+        err << "pursewell-data: cannot write the export\n";
+        return false;
+    }
+    const FileProblem problem =
+        write_file_atomically(options.output, [&](const PieceWriter& write) {
+            ExportOutput pieces([&write](std::string_view piece) {
+                return write({reinterpret_cast<const uint8_t*>(piece.data()), piece.size()});
+            });
+            write_export(pieces, options, source);
+            pieces.finish();
+        });
+    if (problem) err << "pursewell-data: " << problem.detail << "\n";
+    return !problem;
+}
 
 int run_export(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     Store store;
@@ -60,29 +100,27 @@ int run_export(const ExportOptions& options, std::ostream& out, std::ostream& er
         err << "pursewell-data: " << options.file << ": " << result->reason << "\n";
         return kFileProblem;
     }
-    if (options.format == "json") {
-        write_json(out, store);
-        return kDone;
-    }
-    for (const ExportTable& table : export_tables(store)) {
-        if (table.name == options.table) write_csv(out, table);
-    }
-    return kDone;
+    // Only the holdings tables need the holdings, and only they pay for the rebuild.
+    HoldingLists holdings;
+    const bool needs_holdings = !options.table || options.table->needs_holdings;
+    if (needs_holdings) rebuild_holdings(holdings, store);
+    const ExportSource source{store, needs_holdings ? &holdings : nullptr};
+    return deliver_export(options, source, out, err) ? kDone : kFileProblem;
 }
 
 int export_command(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
-    static const std::vector<std::string> kTables = {
-        "currencies", "categories",   "closing_prices", "fee_schedules",
-        "accounts",   "transactions", "memos"};
     ExportOptions options;
+    std::string table;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool has_value = i + 1 < arguments.size();
         if (argument == "--format" && has_value) {
             options.format = arguments[++i];
         } else if (argument == "--table" && has_value) {
-            options.table = arguments[++i];
+            table = arguments[++i];
+        } else if (argument == "--output" && has_value) {
+            options.output = arguments[++i];
         } else if (argument.starts_with("-")) {
             return usage_error(err, "unknown or incomplete option " + argument);
         } else if (options.file.empty()) {
@@ -95,16 +133,20 @@ int export_command(const std::vector<std::string>& arguments, std::ostream& out,
     if (options.format != "json" && options.format != "csv") {
         return usage_error(err, "--format is json or csv");
     }
-    if (options.format == "csv" && options.table.empty()) {
+    if (options.format == "csv" && table.empty()) {
         return usage_error(err, "--format csv needs --table NAME");
     }
-    if (options.format == "json" && !options.table.empty()) {
+    if (options.format == "json" && !table.empty()) {
         return usage_error(err, "--table goes with --format csv");
     }
-    if (!options.table.empty() &&
-        std::find(kTables.begin(), kTables.end(), options.table) == kTables.end()) {
-        return usage_error(err, "no table named " + options.table);
+    if (!table.empty()) {
+        options.table = find_export_table(table);
+        if (!options.table) return usage_error(err, "no table named " + table);
     }
+    // An export written over the data file it reads would lose the user's records.
+    std::error_code error;
+    if (!options.output.empty() && std::filesystem::equivalent(options.file, options.output, error))
+        return usage_error(err, "--output names the data file FILE itself");
     return run_export(options, out, err);
 }
 

@@ -75,7 +75,7 @@ TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     const std::string& json = exported.out;
     EXPECT_NE(json.find(R"("has_password": false)"), std::string::npos);
     EXPECT_NE(json.find(R"({"id": 1, "name": "现金1", "kind_text": "", "bank": "", "phone": "", )"
-                        R"("password_memo": "", "kind": 1, "balance": 0})"),
+                        R"("password_memo": "", "kind": 1, "balance": 0.00})"),
               std::string::npos);
     EXPECT_NE(json.find(R"({"id": 1, "name": "美元", "rate": 8.27})"), std::string::npos);
     EXPECT_NE(json.find(R"({"sub_id": 14, "top_id": 13, "name": "食物", "reserved": 0})"),
@@ -179,7 +179,7 @@ TEST(DataTool, ExportsOneTableAsCsv) {
     ASSERT_EQ(accounts.code, 0) << accounts.err;
     EXPECT_EQ(accounts.out,
               "id,name,kind_text,bank,phone,password_memo,kind,balance\r\n"
-              "3,\"工资卡, 主\",,,,,2,12.5\r\n");
+              "3,\"工资卡, 主\",,,,,2,12.50\r\n");
 
     const ToolRun journal = run(
         {"export", (root / "PWELL.DAT").string(), "--table", "transactions", "--format", "csv"});
@@ -252,6 +252,19 @@ TEST(DataTool, RefusesBadCommandLinesWithExitCode2) {
         EXPECT_EQ(result.code, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_NE(result.err.find("usage: pursewell-data"), std::string::npos);
     }
+}
+
+TEST(DataTool, NeverExportsOverTheDataFileItReads) {
+    TempFolder root;
+    const std::string file = (root / "PWELL.DAT").string();
+    testing::write_bytes(file, testing::build_data_file({}));
+    const testing::Bytes before = testing::read_bytes(file);
+    for (const std::string& output : {file, (root / "." / "PWELL.DAT").string()}) {
+        const ToolRun result = run({"export", file, "--output", output});
+        EXPECT_EQ(result.code, 2) << output;
+        EXPECT_NE(result.err.find("--output names the data file"), std::string::npos);
+    }
+    EXPECT_EQ(testing::read_bytes(file), before);
 }
 
 TEST(DataTool, ReportsAMissingFileClearly) {
