@@ -166,12 +166,14 @@ TEST(DataTool, ExportsOneTableAsCsv) {
     TempFolder root;
     testing::DataFileFixture fixture;
     fixture.tables[4] = {testing::account_record({.id = 3, .name = u"工资卡, 主", .kind = 2})};
-    fixture.tables[5] = {testing::transaction_record({.id = 9,
-                                                      .date = {2003, 1, 15},
-                                                      .account = 3,
-                                                      .amount = 12.5,
-                                                      .kind = 1,
-                                                      .note = u"说\"明\""})};
+    fixture.tables[5] = {
+        testing::transaction_record({.id = 9,
+                                     .date = {2003, 1, 15},
+                                     .account = 3,
+                                     .amount = 12.5,
+                                     .kind = 1,
+                                     .note = u"说\"明\""}),
+        testing::transaction_record({.id = 10, .date = {12345, 1, 123}, .account = 3, .kind = 1})};
     testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
 
     const ToolRun accounts =
@@ -185,6 +187,8 @@ TEST(DataTool, ExportsOneTableAsCsv) {
         {"export", (root / "PWELL.DAT").string(), "--table", "transactions", "--format", "csv"});
     ASSERT_EQ(journal.code, 0);
     EXPECT_NE(journal.out.find("9,2003-01-15 00:00:00,"), std::string::npos);
+    EXPECT_NE(journal.out.find("10,12345-01-123 00:00:00,"), std::string::npos)
+        << "a damaged date prints whole";
     EXPECT_NE(journal.out.find(",3,0,0,12.5,0,,0,0,0,0,0,1,0,\"说\"\"明\"\"\"\r\n"),
               std::string::npos)
         << journal.out;

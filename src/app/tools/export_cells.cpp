@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace pw {
 namespace {
@@ -36,13 +37,24 @@ void CellWriter::whole(int64_t value) {
 }
 
 void CellWriter::date(const Date& value) {
+    // A damaged file may hold fields wider than their places: they print whole, more slowly.
+    if (value.year > 9999 || value.month > 99 || value.day > 99 || value.hour > 99 ||
+        value.minute > 99 || value.second > 99) {
+        char wide[48];
+        const int length =
+            std::snprintf(wide, sizeof wide, "%04u-%02u-%02u %02u:%02u:%02u", unsigned{value.year},
+                          unsigned{value.month}, unsigned{value.day}, unsigned{value.hour},
+                          unsigned{value.minute}, unsigned{value.second});
+        plain_text({wide, static_cast<size_t>(length)});
+        return;
+    }
     char text[] = "0000-00-00 00:00:00";
-    put_digits(text, value.year % 10000u, 4);
-    put_digits(text + 5, value.month % 100u, 2);
-    put_digits(text + 8, value.day % 100u, 2);
-    put_digits(text + 11, value.hour % 100u, 2);
-    put_digits(text + 14, value.minute % 100u, 2);
-    put_digits(text + 17, value.second % 100u, 2);
+    put_digits(text, value.year, 4);
+    put_digits(text + 5, value.month, 2);
+    put_digits(text + 8, value.day, 2);
+    put_digits(text + 11, value.hour, 2);
+    put_digits(text + 14, value.minute, 2);
+    put_digits(text + 17, value.second, 2);
     plain_text({text, sizeof text - 1});
 }
 
