@@ -6,6 +6,9 @@ build_dir="${PURSEWELL_BUILD_DIR:-$repo_root/build}"
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsodium-dev
                 qt6-base-dev qt6-svg-dev libgl-dev fonts-wqy-microhei qt6-translations-l10n
                 python3)
+# What the packaging tests and the Debian package run: the desktop validators, the package tools,
+# the manual-page formatter and an X server for the window.
+packaging_packages=(desktop-file-utils appstream dpkg-dev file groff-base xvfb xauth x11-utils)
 
 # Installs the named Debian packages that are not installed yet.
 ensure_packages() {
@@ -22,11 +25,18 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Builds into the folder given first (default: the build folder); the rest goes to cmake.
-build_project() {
+# Configures the folder given first (default: the build folder); the rest goes to cmake.
+configure_project() {
     local folder="${1:-$build_dir}"
     shift || true
     ensure_packages "${build_packages[@]}"
     cmake -S "$repo_root" -B "$folder" -G Ninja "$@" >/dev/null
-    cmake --build "$folder"
+}
+
+# Configures and builds everything, tests included, into the folder given first; the rest goes to
+# cmake.
+build_project() {
+    ensure_packages "${build_packages[@]}" "${packaging_packages[@]}"
+    configure_project "$@"
+    cmake --build "${1:-$build_dir}"
 }
