@@ -197,6 +197,7 @@ TEST_F(AccountListScreenTest, DeleteAsksAndCancelDeletesNothing) {
     shell.dispatch(command::kDeleteRecord);
     EXPECT_EQ(names(), std::vector<std::u16string>{u"现金1"});
     EXPECT_EQ(summary_lines(shell.state(), u"")[0].text, u"余额合计:100.00");
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(AccountListScreenTest, TheDialogRefusesBadNamesAndStaysOpen) {
@@ -322,6 +323,7 @@ TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything)
     EXPECT_EQ(shares->balance, before.balance);
     EXPECT_EQ(find_opening_funds(store.journal, *shares)->date, opening);
     EXPECT_EQ(store.current_account, nullptr);
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(AccountListScreenTest, BackToTheMainScreenAndBetweenBooks) {

@@ -151,17 +151,21 @@ TEST_F(CurrencyCalculatorTest, ABlankSourceFieldIsAskedForAndGetsTheFocus) {
     }
 }
 
-// The amount fields take digits alone, at most ten of them as typed; what the program writes
-// back is never cut to that.
-TEST_F(CurrencyCalculatorTest, AmountsTakeDigitsOnlyAndResultsAreNeverCut) {
+// The amount fields take amounts of money (digits, at most two decimals), at most ten characters
+// as typed; what the program writes back is never cut to that.
+TEST_F(CurrencyCalculatorTest, AmountsTakeTwoDecimalsAndResultsAreNeverCut) {
     open([&](DeviceDialog& dialog) {
         dialog.type(kRenminbi, QStringLiteral("-1a.e400x"));
-        EXPECT_EQ(dialog.text(kRenminbi), QStringLiteral("1400"));
+        EXPECT_EQ(dialog.text(kRenminbi), QStringLiteral("1.40"));
+        retype(dialog, kRenminbi, QStringLiteral("1.5"));
+        dialog.select(kCurrency, 3);
+        dialog.press(kCompute);
+        EXPECT_EQ(dialog.text(kCurrencyAmount), figure(1.5 / rate_of(u"日元")))
+            << "the point is kept, not 15";
         retype(dialog, kRenminbi, QString());
         QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
         QTest::keyClick(dialog.control(kRenminbi), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(dialog.text(kRenminbi), QStringLiteral("1234567890"));
-        dialog.select(kCurrency, 3);
         ASSERT_EQ(dialog.selected_text(kCurrency), QStringLiteral("日元"));
         dialog.press(kCompute);
         const QString yen = figure(1234567890 / rate_of(u"日元"));

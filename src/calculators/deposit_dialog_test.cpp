@@ -141,6 +141,11 @@ TEST_F(DepositDialogTest, ComputeWritesTheTotalAtMaturityAndKeepsTheDialogOpen) 
          true, "10202.50"},
         {"instalments across the tax start", kMonthly, 0, "1.98", "100", make_date(1999, 5, 1),
          true, "1211.58"},
+        // Once read as 100050 (到期总额 100446.20): the point was dropped.
+        {"a lump sum with cents", kLumpSum, 0, nullptr, "1000.50", make_date(2002, 3, 1), true,
+         "1004.46"},
+        {"instalments with cents", kMonthly, 0, "1.98", "100.05", make_date(2002, 3, 1), false,
+         "1213.48"},
     };
     for (const auto& c : cases) {
         open([&c](DeviceDialog& dialog) {
@@ -202,8 +207,8 @@ TEST_F(DepositDialogTest, BadInputGivesAFigureAndNoMessage) {
         EXPECT_EQ(dialog.text(kRate), QStringLiteral("1.98"));
         paste(dialog, kRate, QStringLiteral("1e400"));
         EXPECT_EQ(dialog.text(kRate), QStringLiteral("1.98"));
-        dialog.type(kAmount, QStringLiteral("1x2-0.0"));
-        EXPECT_EQ(dialog.text(kAmount), QStringLiteral("1200"));
+        dialog.type(kAmount, QStringLiteral("1x2-00.0"));
+        EXPECT_EQ(dialog.text(kAmount), QStringLiteral("1200.0"));
 
         // A lone "-" holds no number: the rate is 0 and the total is the amount.
         retype(dialog, kRate, QStringLiteral("-"));

@@ -75,10 +75,16 @@ LoanForm form_of(const DeviceDialog& dialog) {
             .payment = to_u16(dialog.text(kPayment))};
 }
 
+// A result stands only beside the inputs it was computed from.
+void clear_result(DeviceDialog& dialog) {
+    write(dialog, chosen_mode(dialog).solved, u"");
+}
+
 // The inputs, or none once the refusal has been shown and the focus is back on its field.
 std::optional<LoanInputs> checked_inputs(DeviceDialog& dialog) {
     const CheckResult<LoanInputs, LoanField> checked = read_loan_inputs(form_of(dialog));
     if (const auto* refusal = std::get_if<Refusal<LoanField>>(&checked)) {
+        clear_result(dialog);
         ui_seam::show_message(&dialog, refusal->message);
         dialog.focus(kTerm);
         return std::nullopt;
@@ -90,7 +96,13 @@ void compute(DeviceDialog& dialog) {
     const std::optional<LoanInputs> inputs = checked_inputs(dialog);
     if (!inputs) return;
     const SolveMode& mode = chosen_mode(dialog);
-    write(dialog, mode.solved, solved_text(mode.mode, *inputs));
+    const std::optional<std::u16string> solved = solved_text(mode.mode, *inputs);
+    if (!solved) {
+        clear_result(dialog);
+        ui_seam::show_message(&dialog, figure_too_large_message());
+        return;
+    }
+    write(dialog, mode.solved, *solved);
 }
 
 // The schedule of the amount and the rate the fields show, whatever the solve mode.

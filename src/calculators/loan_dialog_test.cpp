@@ -229,6 +229,35 @@ TEST_F(LoanDialogTest, TermsPastFiftyYearsAreRefusedWithTheFocusOnTheTerm) {
     }
 }
 
+// A refused term or a figure too large to hold takes the last result away: it belongs to other
+// inputs.
+TEST_F(LoanDialogTest, ARefusalClearsThePreviousResult) {
+    use_calculator(
+        [](DeviceDialog& d) {
+            d.type(kPrincipal, QStringLiteral("100000"));
+            d.press(kCompute);
+            ASSERT_EQ(d.text(kPayment), QStringLiteral("1213.28"));
+            retype(d, kTerm, QStringLiteral("601"));
+            d.press(kCompute);
+            EXPECT_EQ(d.text(kPayment), QString());
+            retype(d, kTerm, QStringLiteral("120"));
+            d.press(kCompute);
+            ASSERT_EQ(d.text(kPayment), QStringLiteral("1213.28"));
+            retype(d, kPrincipal, QStringLiteral("99999999"));
+            retype(d, kAnnualRate, QStringLiteral("99999999"));
+            retype(d, kTerm, QStringLiteral("600"));
+            d.press(kCompute);
+            EXPECT_EQ(d.text(kPayment), QString()) << "never 0.00 for a figure too large";
+            d.press(kSchedule);
+            d.press(kClose);
+        },
+        [] {
+            ui_seam::script_message(u"贷款期限不能超过600个月!");
+            ui_seam::script_message(u"数值过大，无法精确计算!");
+            ui_seam::script_message(u"数值过大，无法精确计算还款表!");
+        });
+}
+
 TEST_F(LoanDialogTest, TheCalculatorScrollsWhileThePanelIsUp) {
     const int content = dialog_units_to_pixels(162);
     const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;

@@ -87,6 +87,10 @@ double refine_rate(const Residual& f, Bracket bracket) {
 
 }  // namespace
 
+bool growth_fits_a_double(double rate, int periods) {
+    return std::isfinite(growth_of(rate, periods).factor);
+}
+
 double loan_payment(double principal, double rate, int periods) {
     if (!has_answer(rate, periods)) return 0.0;
     if (rate == 0) return principal / periods;

@@ -7,6 +7,10 @@ namespace pw {
 // None of them gives an infinite or undefined figure: where the formula has no answer (no
 // period, a rate at or below −100 %, a result past what a double holds) the answer is 0.
 
+// Whether (1 + r)^n stays within a double. Past it the two annuity formulas below have an answer
+// they cannot give, and give 0.
+bool growth_fits_a_double(double rate, int periods);
+
 // P × r × (1 + r)^n ÷ ((1 + r)^n − 1); without interest, P ÷ n.
 double loan_payment(double principal, double rate, int periods);
 

@@ -25,11 +25,24 @@ double solved_figure(LoanSolveMode mode, const LoanInputs& in) {
     return 0.0;
 }
 
+// The annuity formulas have an answer here, but (1 + r)^n passes a double.
+bool growth_overflows(LoanSolveMode mode, const LoanInputs& in) {
+    if (mode == LoanSolveMode::rate || in.periods <= 0) return false;
+    const double rate = periodic_rate(in.annual_rate, in.months_per_period);
+    return rate > -1.0 && !growth_fits_a_double(rate, in.periods);
+}
+
 }  // namespace
 
-std::u16string solved_text(LoanSolveMode mode, const LoanInputs& inputs) {
+std::optional<std::u16string> solved_text(LoanSolveMode mode, const LoanInputs& inputs) {
+    if (growth_overflows(mode, inputs)) return std::nullopt;
     const double figure = solved_figure(mode, inputs);
-    return figure_text(std::fabs(figure) <= kLargestExactFigure ? figure : 0.0);
+    if (!(std::fabs(figure) <= kLargestExactFigure)) return std::nullopt;
+    return figure_text(figure);
+}
+
+UserMessage figure_too_large_message() {
+    return {u"数值过大，无法精确计算!", u"提醒", MessageIcon::warning};
 }
 
 }  // namespace pw

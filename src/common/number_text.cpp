@@ -8,8 +8,8 @@ namespace {
 // to_chars rounds like printf but never takes a decimal comma from the desktop's locale.
 std::u16string fixed_text(double value, int decimals) {
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, without_negative_zero(value),
+                                      std::chars_format::fixed, decimals);
     return {buffer, result.ptr};
 }
 

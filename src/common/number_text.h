@@ -4,9 +4,16 @@
 
 namespace pw {
 
-// Money: two decimals, no field width, minus sign when negative ("%-0.2lf").
+// Money: two decimals, no field width, minus sign when negative ("%-0.2lf"). A zero is "0.00"
+// whatever its sign: an expense of nothing is stored as −0 and is no debt. A value that only
+// rounds to zero from below keeps its minus, as printf gives it.
 std::u16string money_text(double value);
-// Fee rates: four decimals ("%-0.4f").
+
+// −0 as 0; every other value as it is.
+constexpr double without_negative_zero(double value) {
+    return value == 0.0 ? 0.0 : value;
+}
+// Fee rates: four decimals ("%-0.4f"), a zero of either sign as "0.0000".
 std::u16string rate_text(double value);
 // Counts ("%d").
 std::u16string count_text(long long value);

@@ -16,10 +16,19 @@ TEST(MoneyText, ShowsTwoDecimalsAndTheSign) {
     EXPECT_EQ(money_text(1e15), u"1000000000000000.00");
 }
 
+// An expense of nothing is stored as −0: it reads as nothing, not as a debt. A value that only
+// rounds to zero from below keeps the minus printf gives it.
+TEST(MoneyText, ZeroOfEitherSignIsPlainZero) {
+    EXPECT_EQ(money_text(-0.0), u"0.00");
+    EXPECT_EQ(money_text(-0.004), u"-0.00");
+    EXPECT_EQ(money_text(0.004), u"0.00");
+}
+
 TEST(RateText, ShowsFourDecimals) {
     EXPECT_EQ(rate_text(0.0035), u"0.0035");
     EXPECT_EQ(rate_text(5), u"5.0000");
     EXPECT_EQ(rate_text(0.0035123), u"0.0035");
+    EXPECT_EQ(rate_text(-0.0), u"0.0000");
 }
 
 TEST(CountText, ShowsWholeNumbers) {

@@ -187,7 +187,7 @@ TEST_F(ExchangeRateScreenTest, ANewCurrencyGoesLastWithTheNextIdAndIsSaved) {
     EXPECT_EQ(rows().back(), std::make_pair(QStringLiteral("卢布"), QStringLiteral("0.35")));
     EXPECT_EQ(shell.state().current_currency, named(u"英镑")) << "new keeps the selection";
     EXPECT_EQ(saved(), in_memory());
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(ExchangeRateScreenTest, RefusalsKeepTheDialogOpenWithTheFocusOnTheName) {
@@ -259,7 +259,7 @@ TEST_F(ExchangeRateScreenTest, AnEditShowsTwoDecimalsSoConfirmingItUnchangedStor
     EXPECT_EQ(yen->id, 4u);
     EXPECT_EQ(shell.state().current_currency, yen) << "a tap's currency stays current";
     EXPECT_EQ(saved(), in_memory());
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(saved_to_disk());
 }
 
 // A name or rate that came from a file, longer than the keys may type, shows whole: cut, it would
@@ -314,7 +314,7 @@ TEST_F(ExchangeRateScreenTest, DeleteAsksAndCancelKeepsTheDialogOpen) {
     EXPECT_EQ(cell(2, 0), QStringLiteral("日元"));
     EXPECT_EQ(shell.state().current_currency, nullptr);
     EXPECT_EQ(saved(), in_memory());
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(ExchangeRateScreenTest, TheBaseCurrenciesAreNeverDeleted) {

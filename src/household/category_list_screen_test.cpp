@@ -131,7 +131,7 @@ TEST_F(CategoryListScreenTest, AFirstLevelCategoryGoesLastWhateverIsCurrent) {
     EXPECT_EQ(added->top_id, 25);
     EXPECT_EQ(shell.state().current_category, nullptr);
     EXPECT_EQ(saved_names(), names());
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(CategoryListScreenTest, ASecondLevelCategoryGoesUnderTheCurrentOneOrBesideIt) {
@@ -197,7 +197,7 @@ TEST_F(CategoryListScreenTest, RefusalsKeepTheDialogOpenWithTheFocusOnTheName) {
                   (UserMessage{c.message, c.caption, MessageIcon::warning}));
         EXPECT_EQ(store.categories.size(), 24u);
     }
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(nothing_saved());
 }
 
 TEST_F(CategoryListScreenTest, RenamingShowsTheOwnLevelWithBothLevelButtonsDisabled) {
@@ -309,7 +309,7 @@ TEST_F(CategoryListScreenTest, DeleteAsksAndCancelKeepsTheCategory) {
     EXPECT_EQ(ui_seam::shown_messages()[0].buttons, MessageButtons::ok_cancel);
     EXPECT_NE(named(u"房租"), nullptr);
     EXPECT_EQ(shell.state().current_category, nullptr);
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(nothing_saved());
 }
 
 TEST_F(CategoryListScreenTest, DeleteSaysWhyItIsRefusedAndSavesWhatItDeletes) {
@@ -352,7 +352,7 @@ TEST_F(CategoryListScreenTest, DeleteSaysWhyItIsRefusedAndSavesWhatItDeletes) {
         EXPECT_EQ(shell.state().current_category, nullptr);
     }
     EXPECT_EQ(store.categories.size(), 23u);
-    EXPECT_FALSE(saver.has_unsaved_changes());
+    EXPECT_TRUE(saved_to_disk());
 }
 
 }  // namespace

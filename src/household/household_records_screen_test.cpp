@@ -77,7 +77,6 @@ class HouseholdRecordsScreenTest : public testing::ShellTest {
         return texts;
     }
     std::u16string footer() { return summary_lines(shell.state(), u"")[0].text; }
-    bool saved_to_disk() { return !saver.has_unsaved_changes(); }
 
     Account* a = nullptr;
     Account* b = nullptr;
@@ -194,6 +193,35 @@ TEST_F(HouseholdRecordsScreenTest, ANewEntryIsBookedSavedAndListed) {
 
 // A transfer A booked "转出", opened from B's list by a tap, shows B's side; confirmed unchanged
 // it is booked from B and each account keeps its money.
+// An expense or a transfer out of nothing is stored as −0: it reads as nothing, not as a debt.
+TEST_F(HouseholdRecordsScreenTest, NothingSpentShowsAsPlainZero) {
+    book(EntryKind::expense, 0, make_date(2003, 5, 5));
+    book(EntryKind::transfer, 0, make_date(2003, 5, 6));
+    open_records_of(a);
+    shell.dispatch(command::kRangeAll);
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("0.00"), QStringLiteral("0.00")}));
+    EXPECT_EQ(footer(), u"收支合计:0.00");
+}
+
+// The keyboard user's way out: Tab from the amount to "取消", then Return. Nothing is booked, and
+// Tab never leaves the dialog for the list behind it.
+TEST_F(HouseholdRecordsScreenTest, ReturnOnTheFocusedCancelStoresNothing) {
+    open_records_of(a);
+    ui_seam::script_dialog(114, [](DeviceDialog& dialog) {
+        dialog.type(kAmount, QStringLiteral("88"));
+        for (int tabs = 0; QApplication::focusWidget() != dialog.control(kIdCancel); ++tabs) {
+            ASSERT_LT(tabs, 20) << "Tab never reached 取消";
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_TRUE(dialog.isAncestorOf(QApplication::focusWidget())) << "after Tab " << tabs;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), kIdCancel);
+    });
+    shell.dispatch(command::kNew);
+    EXPECT_TRUE(column(0).empty());
+    EXPECT_EQ(store.journal.size(), 0u);
+}
+
 TEST_F(HouseholdRecordsScreenTest, ATransferOpenedFromTheTargetsListKeepsBothSides) {
     Transaction* transfer = book(EntryKind::transfer, 50, make_date(2003, 5, 5));
     open_records_of(b);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include "accounts/accounts.h"
 #include "memos/memo_list.h"
@@ -106,7 +108,7 @@ TEST_F(MemoScreenTest, AcknowledgingTheOnlyDueMemoEmptiesTheListAndTheScreenStay
     EXPECT_EQ(memo->finished, 1);
     EXPECT_TRUE(texts().empty());
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::reminders);
-    EXPECT_FALSE(saver.has_unsaved_changes()) << "saved at once";
+    EXPECT_TRUE(saved_to_disk()) << "saved at once";
 }
 
 TEST_F(MemoScreenTest, TheListShowsTheFirstLineUpTo20Characters) {
@@ -161,6 +163,38 @@ TEST_F(MemoScreenTest, ANewMemoIsStoredWithItsSchedule) {
     EXPECT_EQ(memo.start_date, make_date(2003, 1, 31));
     EXPECT_EQ(memo.text, u"交房租\r\n带钥匙") << "lines end as the handheld ends them";
     EXPECT_EQ(texts(), Texts{QStringLiteral("交房租")});
+}
+
+// The memo dialog leaves the menu bar in sight. A tap on it once replaced the screen under the
+// open dialog ("切换 → 回主界面"), whose "确定" then wrote into the freed screen; "新建" opened a
+// second dialog on the first. While the dialog is up the bar takes no tap.
+TEST_F(MemoScreenTest, TheMenuBarTakesNoTapWhileTheMemoDialogIsOpen) {
+    shell.dispatch(command::kOpenHousehold);
+    shell.dispatch(command::kMemoList);
+    const ScreenKind memo_list = shell.state().screen_kind;
+    int popups_opened = 0;
+    ui_seam::script_dialog(113, [&](DeviceDialog& dialog) {
+        const MenuBar* bar = shell.window().menu_bar();
+        ASSERT_FALSE(dialog.geometry().intersects(
+            QRect(bar->mapTo(&shell.window(), QPoint(0, 0)), bar->size())))
+            << "the bar is in sight";
+        for (QToolButton* button : shell.window().menu_bar()->findChildren<QToolButton*>()) {
+            QTimer::singleShot(0, [&popups_opened] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    ++popups_opened;
+                    popup->close();
+                }
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_EQ(shell.state().screen_kind, memo_list);
+        dialog.set_text(kText, QStringLiteral("交房租"));
+        dialog.press(kIdOk);
+    });
+    shell.dispatch(command::kNewButton);
+    EXPECT_EQ(popups_opened, 0);
+    EXPECT_EQ(texts(), Texts{QStringLiteral("交房租")});
+    EXPECT_TRUE(saved_to_disk());
 }
 
 TEST_F(MemoScreenTest, EditingAFinishedMemoMakesItDueAgain) {

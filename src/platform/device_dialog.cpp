@@ -65,6 +65,7 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
     for (const ControlTemplate& control : dialog_template.controls) build_control(control);
     if (full_screen_) make_bottom_bar(this);
     scroll_bar_ = new QScrollBar(Qt::Vertical, body_);
+    scroll_bar_->setFocusPolicy(Qt::NoFocus);  // a tap, the wheel or a field's focus scrolls
     scroll_bar_->hide();
     connect(scroll_bar_, &QScrollBar::actionTriggered, this, [this](int action) {
         if (action == QAbstractSlider::SliderSingleStepSub ||
@@ -158,7 +159,13 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            press(kIdOk);
+            // A button with the focus is the one the user means; from a field, "ok".
+            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                button && isAncestorOf(button)) {
+                button->click();
+            } else {
+                press(kIdOk);
+            }
             return;
         case Qt::Key_Escape:
             if (const auto cancel = controls_.find(kIdCancel); cancel != controls_.end() &&
@@ -170,6 +177,43 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+namespace {
+
+// The widget that takes the focus for `widget`: a spin box hands it to its edit, an editable combo
+// box's edit to the combo box.
+QWidget* focus_target(QWidget* widget) {
+    while (QWidget* proxy = widget->focusProxy()) widget = proxy;
+    return widget;
+}
+
+}  // namespace
+
+std::vector<QWidget*> DeviceDialog::tab_stops() const {
+    std::vector<QWidget*> stops;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (!isAncestorOf(widget) || !widget->isVisible()) continue;
+        QWidget* target = focus_target(widget);
+        if (!target->isEnabled() || !(target->focusPolicy() & Qt::TabFocus)) continue;
+        if (std::find(stops.begin(), stops.end(), target) == stops.end()) stops.push_back(target);
+    }
+    return stops;
+}
+
+bool DeviceDialog::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> stops = tab_stops();
+    if (stops.empty()) return true;
+    const QWidget* now = QApplication::focusWidget();
+    const auto at = std::find_if(stops.begin(), stops.end(), [now](const QWidget* stop) {
+        return stop == now || stop->isAncestorOf(now);
+    });
+    const auto count = static_cast<std::ptrdiff_t>(stops.size());
+    std::ptrdiff_t index = next ? 0 : count - 1;  // from the dialog itself: the first or last
+    if (at != stops.end()) index = ((at - stops.begin()) + (next ? 1 : count - 1)) % count;
+    stops[static_cast<size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void DeviceDialog::showEvent(QShowEvent* event) {
@@ -193,6 +237,8 @@ void DeviceDialog::build_navigation_bar(const QString& caption) {
     caption_label_->setFont(bold);
     auto* ok = new QToolButton(bar);
     ok->setObjectName(QStringLiteral("navigation_ok"));
+    // Tapped like the title-bar button it stands for; from the keyboard, Return is "ok".
+    ok->setFocusPolicy(Qt::NoFocus);
     ok->setText(QStringLiteral("ok"));
     ok->setGeometry(width() - 36, 3, 32, kNavigationBarHeight - 6);
     ok->setStyleSheet(
@@ -403,7 +449,7 @@ void DeviceDialog::attach_up_down(int up_down, int edit, int minimum, int maximu
 
 void DeviceDialog::install_numeric_filter(int id) {
     if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
-        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::numeric));
+        new KeyFilter(edit, KeyFilter::Kind::numeric);
 }
 
 void DeviceDialog::show_control(int id, bool shown) {

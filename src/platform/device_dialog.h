@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "common/date.h"
 #include "platform/dialog_template.h"
@@ -106,13 +107,19 @@ class DeviceDialog : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // Enter (the keyboard's, the keypad's, the input panel's "↵") confirms as "ok" does; Esc
-    // cancels a dialog that has a cancel button. Fields that use the key themselves keep it.
+    // Enter (the keyboard's, the keypad's, the input panel's "↵") presses the button with the
+    // focus, and from anywhere else confirms as "ok" does; Esc cancels a dialog that has a cancel
+    // button. Fields that use the key themselves keep it.
     void keyPressEvent(QKeyEvent* event) override;
     // The wheel scrolls a dialog that shows its scroll bar, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
+    // Tab and Shift+Tab go round the dialog's own controls: the focus never wanders to the screen
+    // beneath.
+    bool focusNextPrevChild(bool next) override;
 
   private:
+    // The controls Tab stops at, in focus-chain order.
+    std::vector<QWidget*> tab_stops() const;
     void build_navigation_bar(const QString& caption);
     void build_control(const ControlTemplate& control);
     void wire_control(int id, QWidget* widget);

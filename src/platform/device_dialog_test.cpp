@@ -7,10 +7,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "platform/device_window.h"
 #include "platform/input_panel.h"
+#include "platform/key_filter.h"
 #include "platform/ui_seam.h"
 
 namespace pw {
@@ -46,6 +48,43 @@ TEST_F(DeviceDialogTest, KeyFiltersLetOnlyTheirCharactersThrough) {
     EXPECT_EQ(dialog.text(1079), QStringLiteral("1234")) << "digits only, at most 4";
     dialog.set_text(1078, QStringLiteral("abc"));
     EXPECT_EQ(dialog.text(1078), QStringLiteral("abc")) << "texts set by code are not filtered";
+}
+
+// A money field takes digits with at most two decimals; a refused key is never dropped silently:
+// the field says beside itself what it takes.
+TEST_F(DeviceDialogTest, RefusedKeysAreSaidAndMoneyTakesTwoDecimals) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DialogTemplate dialog_template = tall_dialog(false);
+    dialog_template.controls.push_back({1080, ControlKind::edit, u"", 70, 70, 40, 12, money, 10});
+    DeviceDialog dialog(window.screen(), dialog_template);
+    dialog.show();
+    const QString length_hint = QStringLiteral("最多输入4个字符");
+    const struct {
+        int id;
+        const char* typed;
+        const char* shown;
+        QString hint;  // beside the field after a refused key; none when every key got in
+    } cases[] = {
+        {1080, "1000.50", "1000.50", {}},
+        {1080, "1.5", "1.5", {}},
+        {1080, "-1.2.345", "1.23", key_refusal_hint(KeyFilter::Kind::money)},
+        {1079, "12.5", "125", key_refusal_hint(KeyFilter::Kind::digits)},
+        {1079, "12345", "1234", length_hint},
+        {1078, "1a", "1", key_refusal_hint(KeyFilter::Kind::numeric)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QToolTip::hideText();
+        dialog.set_text(c.id, QString());
+        dialog.type(c.id, QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog.text(c.id), QString::fromUtf8(c.shown));
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.hint);
+    }
+    // What the program writes is shown as it is, and a typed key still meets the filter.
+    dialog.set_text(1080, QStringLiteral("15.00"));
+    dialog.type(1080, QStringLiteral("1"));
+    EXPECT_EQ(dialog.text(1080), QStringLiteral("15.00"));
 }
 
 // A paste is filtered as a whole: what the filter would refuse does not get in half-taken.

@@ -36,9 +36,11 @@ QWidget* make_edit(const ControlTemplate& t, QWidget* parent) {
     if (t.style & control_style::read_only) edit->setReadOnly(true);
     if (t.style & control_style::right_aligned) edit->setAlignment(Qt::AlignRight);
     if (t.style & control_style::numeric_filter) {
-        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::numeric));
+        new KeyFilter(edit, KeyFilter::Kind::numeric);
+    } else if (t.style & control_style::money) {
+        new KeyFilter(edit, KeyFilter::Kind::money);
     } else if (t.style & control_style::digits_only) {
-        edit->setValidator(new KeyFilter(edit, KeyFilter::Kind::digits));
+        new KeyFilter(edit, KeyFilter::Kind::digits);
     }
     return edit;
 }
@@ -47,6 +49,8 @@ QWidget* make_edit(const ControlTemplate& t, QWidget* parent) {
 QWidget* make_multi_line_edit(const ControlTemplate& t, QWidget* parent) {
     auto* edit = new QPlainTextEdit(to_qstring(t.text), parent);
     if (t.style & control_style::read_only) edit->setReadOnly(true);
+    // Tab moves on to the next control, as in every other field; a keyboard user is never caught.
+    edit->setTabChangesFocus(true);
     const int limit = t.max_length;
     if (limit > 0) {
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {

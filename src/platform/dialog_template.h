@@ -38,6 +38,8 @@ inline constexpr uint32_t right_aligned = 1u << 3;
 inline constexpr uint32_t read_only = 1u << 4;
 inline constexpr uint32_t numeric_filter = 1u << 5;
 inline constexpr uint32_t centred = 1u << 6;
+// An amount of money: digits with at most two decimals.
+inline constexpr uint32_t money = 1u << 7;
 }  // namespace control_style
 
 // One control in dialog units; an icon's text names its artwork (":/resources/artwork/NAME.svg").

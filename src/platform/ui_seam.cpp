@@ -13,6 +13,7 @@
 #include "platform/device_dialog.h"
 #include "platform/device_window.h"
 #include "platform/message_box.h"
+#include "platform/modal_guard.h"
 #include "platform/qt_text.h"
 
 namespace pw::ui_seam {
@@ -139,6 +140,7 @@ MessageAnswer show_message(QWidget* owner, const UserMessage& message, MessageBu
     DeviceMessageBox box(device_screen_for(owner), message, buttons);
     box.show();
     box.raise();
+    const ModalGuard guard(&box);
     Scripts& s = scripts();
     if (s.active) {
         s.messages.push_back({message, buttons});
@@ -162,6 +164,7 @@ int run_dialog(DeviceDialog& dialog) {
     dialog.show();
     dialog.raise();
     dialog.open_input_panel();
+    const ModalGuard guard(&dialog);
     Scripts& s = scripts();
     const Waiting waiting([&dialog] { dialog.end(0); });
     if (s.active) {

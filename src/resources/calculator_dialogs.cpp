@@ -11,10 +11,10 @@ const DialogTemplate& currency_calculator_dialog::dialog_template() {
         .height = 124,
         .controls = {
             group_box(u"兑换信息", {3, 11, 99, 58}), label(kNoId, u"人民币数目", {5, 22, 39, 10}),
-            edit(kRenminbi, {44, 20, 55, 12}, kAmountLength, digits_only),
+            edit(kRenminbi, {44, 20, 55, 12}, kAmountLength, money),
             label(kNoId, u"兑换币种", {5, 37, 31, 10}), drop_down_list(kCurrency, {44, 36, 55, 68}),
             label(kNoId, u"外币数目", {5, 53, 31, 10}),
-            edit(kCurrencyAmount, {44, 52, 55, 12}, kAmountLength, digits_only | right_aligned),
+            edit(kCurrencyAmount, {44, 52, 55, 12}, kAmountLength, money | right_aligned),
             group_box(u"兑换选项", {3, 72, 99, 36}),
             radio_button(kToCurrency, u"人民币兑换外币", {16, 82, 67, 11}),
             radio_button(kToRenminbi, u"外币兑换人民币", {16, 95, 67, 11}),

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <set>
 #include <span>
 
+#include "platform/device_dialog.h"
+#include "platform/device_window.h"
 #include "resources/account_dialogs.h"
 #include "resources/calculator_dialogs.h"
 #include "resources/category_dialogs.h"
@@ -96,6 +101,73 @@ TEST(DialogTemplates, NumbersAreUnique) {
     std::set<int> numbers;
     for (const DialogEntry& entry : every_dialog())
         EXPECT_TRUE(numbers.insert(entry.dialog.number).second) << entry.dialog.number;
+}
+
+std::vector<int> shown_buttons(const DialogTemplate& dialog) {
+    std::vector<int> ids;
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.kind == ControlKind::button && control.id != kNoId &&
+            !(control.style & control_style::hidden)) {
+            ids.push_back(control.id);
+        }
+    }
+    return ids;
+}
+
+// Return presses the button with the focus ("取消" with the focus cancels, never stores), and
+// from a field the default "ok".
+TEST(DialogTemplates, ReturnPressesTheFocusedButton) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const DialogEntry& entry : every_dialog()) {
+        DeviceDialog dialog(window.screen(), entry.dialog);
+        std::vector<int> pressed;
+        for (const int id : shown_buttons(entry.dialog))
+            dialog.on_click(id, [&pressed, id] { pressed.push_back(id); });
+        dialog.on_click(kIdOk, [&pressed] { pressed.push_back(kIdOk); });
+        dialog.show();
+        for (const int id : shown_buttons(entry.dialog)) {
+            pressed.clear();
+            dialog.focus(id);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(pressed, std::vector<int>{id})
+                << "dialog " << entry.dialog.number << ", button " << id;
+        }
+        for (const ControlTemplate& control : entry.dialog.controls) {
+            if (control.kind != ControlKind::edit || (control.style & control_style::hidden))
+                continue;
+            pressed.clear();
+            dialog.focus(control.id);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(pressed, std::vector<int>{kIdOk})
+                << "dialog " << entry.dialog.number << ", field " << control.id;
+            break;
+        }
+    }
+}
+
+// Tab and Shift+Tab go round each dialog's own controls, however often they are pressed: the
+// focus never reaches the screen beneath.
+TEST(DialogTemplates, TabAndShiftTabStayInsideEveryDialog) {
+    DeviceWindow window(QStringLiteral("test"));
+    QPushButton beneath(QStringLiteral("beneath"), window.client());  // as a screen's list would be
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const DialogEntry& entry : every_dialog()) {
+        DeviceDialog dialog(window.screen(), entry.dialog);
+        dialog.show();
+        dialog.setFocus();
+        const int presses = static_cast<int>(entry.dialog.controls.size()) + 3;
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int press = 0; press < presses; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), key,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                ASSERT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()))
+                    << "dialog " << entry.dialog.number << ", press " << press;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -161,6 +161,27 @@ void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Acco
     apply_effect(lists, prices, account, effect_of(record));
 }
 
+double realized_profit_of_sale(const Store& store, const Transaction& sale) {
+    if (!sale.account) return 0.0;
+    const HoldingEffect sold = effect_of(sale);
+    // Only the records of the sale's account and code shape its holding.
+    HoldingLists replay;
+    for (const Transaction& record : store.journal) {
+        if (record.book != static_cast<uint16_t>(Book::securities) ||
+            record.account != sale.account) {
+            continue;
+        }
+        const HoldingEffect effect = effect_of(record);
+        if (effect.code() != sold.code()) continue;
+        apply_effect(replay, store.closing_prices, *sale.account, effect);
+        if (&record == &sale) {
+            const std::vector<RealizedProfit>& made = replay.realized_profits();
+            return !made.empty() && made.back().sale == &sale ? made.back().profit : 0.0;
+        }
+    }
+    return 0.0;
+}
+
 std::vector<const Holding*> holdings_with_units(const HoldingLists& lists, const Account& account) {
     std::vector<const Holding*> shown;
     for (const Holding& holding : lists.holdings()) {

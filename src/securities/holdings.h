@@ -68,6 +68,12 @@ void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left
 void apply_to_holdings(HoldingLists& lists, const ClosingPriceList& prices, Account& account,
                        const Transaction& record);
 
+// The profit of `sale` as the rebuild makes it: against the holding of its account and code as it
+// stood just before the sale in journal order, so later records (bonus shares, purchases) never
+// enter it however often the sale is confirmed again. 0 where the rebuild records none (a code
+// without a closing price, a sale met before any purchase).
+double realized_profit_of_sale(const Store& store, const Transaction& sale);
+
 // What the securities screen lists: the holdings of `account` with units left, in list order.
 std::vector<const Holding*> holdings_with_units(const HoldingLists& lists, const Account& account);
 

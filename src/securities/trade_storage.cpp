@@ -12,18 +12,29 @@ bool moves_cash_only(uint16_t kind) {
            kind == securities_kind::funds_out;
 }
 
+// A sale's profit is settled at its place in the journal, not against the holdings the dialog
+// measured it with: a sale under change is measured without itself but with the records after it.
+void settle_sale_profit(Store& store, Transaction& record) {
+    if (record.kind == securities_kind::sell)
+        record.realized = realized_profit_of_sale(store, record);
+}
+
+Transaction* store_changed_record(Store& store, SecuritiesValues values, Transaction& record) {
+    journal_change_securities_record(store.journal, record, std::move(values));
+    settle_sale_profit(store, record);
+    return &record;
+}
+
 }  // namespace
 
 Transaction* store_securities_record(Store& store, HoldingLists& holdings, SecuritiesValues values,
                                      Transaction* under_change) {
-    if (under_change) {
-        journal_change_securities_record(store.journal, *under_change, std::move(values));
-        return under_change;
-    }
+    if (under_change) return store_changed_record(store, std::move(values), *under_change);
     const bool cash_only = moves_cash_only(values.kind);
     Transaction* added = journal_add_securities_record(store.journal, std::move(values));
-    if (added && !cash_only)
-        apply_to_holdings(holdings, store.closing_prices, *added->account, *added);
+    if (!added) return nullptr;
+    if (!cash_only) apply_to_holdings(holdings, store.closing_prices, *added->account, *added);
+    settle_sale_profit(store, *added);
     return added;
 }
 

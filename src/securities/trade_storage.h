@@ -7,7 +7,8 @@ namespace pw {
 
 // Stores what a trade dialog confirmed. A new record goes into the journal and, unless it only
 // moves cash, into the holdings at once; a record under change is rewritten in place (the trade
-// list rebuilds the holdings after its dialog closes). None when the journal is full.
+// list rebuilds the holdings after its dialog closes). A sale's realised profit is taken at its
+// place in the journal, as the rebuild takes it. None when the journal is full.
 Transaction* store_securities_record(Store& store, HoldingLists& holdings, SecuritiesValues values,
                                      Transaction* under_change = nullptr);
 

@@ -7,6 +7,7 @@
 #include "platform/device_dialog.h"
 #include "platform/input_panel.h"
 #include "resources/report_dialogs.h"
+#include "securities/securities_screen.h"
 #include "securities_reports/report_screen_fixture.h"
 #include "securities_reports/trade_list_screen.h"
 
@@ -61,8 +62,12 @@ class ProfitAndLossTest : public testing::ReportScreenTest {
 // Today's purchase, sale at a loss and dividend; the cash paid in today is not a trade.
 TEST_F(ProfitAndLossTest, FromTheMenuListsTodaysTradesWithTheirSums) {
     open_report_of(a, command::kTradeList);
-    shell.state().sort_flipped = true;
     choose(command::kReportsBack);
+    // A header click on the holdings leaves the flag set; the report starts unflipped all the same.
+    auto* header = list(SecuritiesScreen::kListId)->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, 5));
+    ASSERT_TRUE(shell.state().sort_flipped);
     choose(command::kProfitAndLoss);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::profit_and_loss);
     EXPECT_EQ(shell.window().menu_bar()->number(), 140);

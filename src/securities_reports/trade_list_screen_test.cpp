@@ -8,6 +8,7 @@
 #include "resources/account_dialogs.h"
 #include "resources/trade_dialogs.h"
 #include "securities/securities_screen.h"
+#include "securities_reports/profit_and_loss_screen.h"
 #include "securities_reports/report_screen_fixture.h"
 
 namespace pw {
@@ -120,6 +121,28 @@ TEST_F(TradeListTest, ChangingASalesQuantityUpdatesTheHoldingAndTheTotal) {
     EXPECT_EQ(row_texts(kList, 1)[3], amount_of(sold));
     EXPECT_EQ(footer()[0].text, u"现金余额:" + money_text(-10056.0 + sold->other_amount));
     EXPECT_LT(sold->other_amount, 1100.0);
+    EXPECT_TRUE(saved_to_disk());
+}
+
+// Bonus shares came after the sale: confirmed again unchanged, the sale keeps the profit it made
+// against the 1,000 units it was sold from, in every report.
+TEST_F(TradeListTest, ASaleConfirmedAgainUnchangedKeepsItsProfit) {
+    const std::u16string profit = money_text(sold->realized);
+    ASSERT_EQ(profit, money_text(sold->other_amount - 10056.00 * 400 / 1000));
+    record({.date = today(),
+            .code = u"600000",
+            .quantity = 300,
+            .kind = securities_kind::bonus_shares});
+    open_report_of(a, command::kTradeList);
+    ui_seam::script_dialog(131, [](DeviceDialog& dialog) { dialog.press(kIdOk); });
+    tap(sold);
+    EXPECT_EQ(money_text(sold->realized), profit);
+    ASSERT_EQ(shell.holdings().realized_profits().size(), 1u);
+    EXPECT_EQ(money_text(shell.holdings().realized_profits()[0].profit), profit);
+    choose(command::kReportsBack);
+    choose(command::kProfitAndLoss);
+    EXPECT_EQ(cell(ProfitAndLossScreen::kListId, row_of(ProfitAndLossScreen::kListId, sold), 3),
+              to_qstring(profit));
     EXPECT_TRUE(saved_to_disk());
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <filesystem>
+
 #include "platform/list_view.h"
 #include "platform/ui_seam.h"
 #include "shell/shell.h"
 #include "startup/data_file_saver.h"
+#include "testing/saved_store.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -19,6 +23,8 @@ class ShellTest : public ::testing::Test {
         ui_seam::start_scripting();
         shell.attach_saver(saver);
         shell.window().show();
+        // The user's window is the active one: keys go where its focus is.
+        QApplication::setActiveWindow(&shell.window());
         shell.show_main_screen();
     }
     void TearDown() override { ui_seam::stop_scripting(); }
@@ -29,7 +35,14 @@ class ShellTest : public ::testing::Test {
         return shell.window().client()->findChild<ListView*>(
             QStringLiteral("list0x%1").arg(id, 4, 16));
     }
-    bool saved_to_disk() const { return !saver.has_unsaved_changes(); }
+    // No save happened: what was refused or cancelled left the disk alone.
+    bool nothing_saved() const {
+        return !std::filesystem::exists(device_paths(root.path()).data_file);
+    }
+    // The data file holds the store as it is now: the change reached the disk.
+    ::testing::AssertionResult saved_to_disk() const {
+        return file_holds_store(device_paths(root.path()).data_file, store);
+    }
 
     TempFolder root;
     DataFileSaver saver{device_paths(root.path()), StartupReport{}};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/number_text.h"
+
 namespace pw {
 namespace {
 
@@ -25,8 +27,9 @@ void CellWriter::exact(double value) {
 
 void CellWriter::money(double value) {
     char text[352];  // the longest double with two decimals
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, without_negative_zero(value),
+                                   std::chars_format::fixed, 2)
+                         .ptr;
     token({text, end}, std::isfinite(value));
 }
 
