@@ -310,7 +310,7 @@ TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything)
         EXPECT_EQ(dialog.text(account_dialog::kNameLabel), QStringLiteral("帐户名称"));
         EXPECT_EQ(dialog.text(account_dialog::kPhone), QStringLiteral("1000.00"));
         EXPECT_EQ(dialog.text(account_dialog::kPasswordMemo), QStringLiteral("长线"));
-        EXPECT_EQ(dialog.selected_text(account_dialog::kKind), QStringLiteral("A股-基金-债卷"));
+        EXPECT_EQ(dialog.selected_text(account_dialog::kKind), QStringLiteral("A股-基金-债券"));
         dialog.type(account_dialog::kPhone, QStringLiteral("x"));  // the numeric filter drops it
         EXPECT_EQ(dialog.text(account_dialog::kPhone), QStringLiteral("1000.00"));
         dialog.press(kIdOk);

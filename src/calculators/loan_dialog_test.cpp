@@ -370,7 +370,9 @@ TEST_F(LoanDialogTest, SchedulesWithoutPeriodsOrInterest) {
                 EXPECT_EQ(schedule_list(s)->list_model()->rowCount(), c.rows);
                 EXPECT_EQ(s.text(schedule::kInterestTotal), c.interest_total);
                 EXPECT_EQ(s.text(schedule::kPrincipalTotal), c.rows ? "1200.00" : "0.00");
-                if (c.rows) EXPECT_EQ(cell(s, 0, 1), QStringLiteral("100.00"));
+                if (c.rows) {
+                    EXPECT_EQ(cell(s, 0, 1), QStringLiteral("100.00"));
+                }
                 s.press(kIdOk);
             });
         }

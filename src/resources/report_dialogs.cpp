@@ -9,7 +9,7 @@ using namespace control_style;
 const DialogTemplate& trade_detail_dialog::dialog_template() {
     static const DialogTemplate dialog{
         .number = 168,
-        .caption = u"Dialog",
+        .caption = u"交易详情",
         .width = 135,
         .height = 155,
         .controls = {label(kNoId, u"交易日期:", {16, 13, 42, 9}),

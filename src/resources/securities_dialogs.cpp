@@ -7,7 +7,7 @@ using namespace control_style;
 const DialogTemplate& holding_details_dialog::dialog_template() {
     static const DialogTemplate dialog{
         .number = 132,
-        .caption = u"交易明细",
+        .caption = u"持仓详情",
         .width = 135,
         .height = 170,
         .controls = {label(kNoId, u"证券代码:", {20, 12, 46, 9}),
@@ -38,7 +38,7 @@ const DialogTemplate& holding_details_dialog::dialog_template() {
 const DialogTemplate& account_details_dialog::dialog_template() {
     static const DialogTemplate dialog{
         .number = 142,
-        .caption = u"Dialog",
+        .caption = u"帐户详情",
         .width = 135,
         .height = 161,
         .controls = {label(kNoId, u"建立时间：", {16, 13, 42, 9}),

@@ -41,7 +41,7 @@ class AccountDetailsDialogTest : public testing::SecuritiesBook {
     void expect_shown(const Account& of, QDate opening_date, const ShownTexts& expected) {
         recompute_balances(store.accounts, store.journal, ActiveBook::securities);
         ui_seam::script_dialog(142, [&](DeviceDialog& dialog) {
-            EXPECT_EQ(dialog.caption(), QStringLiteral("Dialog"));
+            EXPECT_EQ(dialog.caption(), QStringLiteral("帐户详情"));
             EXPECT_EQ(calendar_date(dialog.date(kOpeningDate)), opening_date);
             for (const auto& [id, text] : expected) EXPECT_EQ(dialog.text(id), text) << id;
             dialog.press(kIdOk);

@@ -1,5 +1,7 @@
 #include "securities/account_figures.h"
 
+#include "accounts/account_kinds.h"
+
 namespace pw {
 namespace {
 
@@ -40,16 +42,7 @@ AccountFigures account_figures(const Journal& journal, const HoldingLists& holdi
 }
 
 std::u16string_view account_details_kind_text(uint16_t kind) {
-    switch (static_cast<AccountKind>(kind)) {
-        case AccountKind::a_shares:
-            return u"A股-基金-债券";
-        case AccountKind::shenzhen_b:
-            return u"深B股";
-        case AccountKind::shanghai_b:
-            return u"沪B股";
-        default:
-            return u"";
-    }
+    return kind_in_book(kind, ActiveBook::securities) ? kind_text(kind) : u"";
 }
 
 }  // namespace pw

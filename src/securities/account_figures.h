@@ -24,8 +24,8 @@ struct AccountFigures {
 AccountFigures account_figures(const Journal& journal, const HoldingLists& holdings,
                                const Account& account);
 
-// The account's kind as the account details name it: "A股-基金-债券", "深B股" or "沪B股" (the
-// account list spells the first "A股-基金-债卷").
+// The account's kind as the account details name it: "A股-基金-债券", "深B股" or "沪B股"; empty
+// for any other kind.
 std::u16string_view account_details_kind_text(uint16_t kind);
 
 }  // namespace pw

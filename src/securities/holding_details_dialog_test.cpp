@@ -29,7 +29,7 @@ class HoldingDetailsDialogTest : public testing::SecuritiesBook {
     // Opens the details of the holding as a tap on its row does and closes them with "ok".
     void expect_shown(const std::u16string& code, const ShownTexts& expected) {
         ui_seam::script_dialog(132, [&expected](DeviceDialog& dialog) {
-            EXPECT_EQ(dialog.caption(), QStringLiteral("交易明细"));
+            EXPECT_EQ(dialog.caption(), QStringLiteral("持仓详情"));
             for (const auto& [id, text] : expected) EXPECT_EQ(dialog.text(id), text) << id;
             dialog.press(kIdOk);
             EXPECT_TRUE(dialog.ended());

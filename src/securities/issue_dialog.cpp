@@ -30,9 +30,10 @@ int control_of(TradeField field) {
 
 }  // namespace
 
-// Rights issues and new issues share the dialog and its caption.
+// Rights issues and new issues share the dialog; its caption names the one it opened for.
 TradeOutcome run_issue_dialog(const TradeSession& session, IssueKind kind) {
     DeviceDialog dialog(session.screen, dialog_template());
+    if (kind == IssueKind::new_issue) dialog.set_caption(QStringLiteral("新股申购"));
     start_on_codes_held(dialog, kCode, session, false);
     if (session.under_change) {
         show_record(dialog, *session.under_change);

@@ -94,7 +94,8 @@ SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists&
 }
 
 // A combo that acts as a menu: its first item names it, each other item opens the dialog of its
-// kind, and the combo goes on showing the item chosen last.
+// kind whenever it is chosen (also the item the combo shows already), and the combo goes on
+// showing the item chosen last.
 QComboBox* SecuritiesScreen::add_menu_combo(int id, int x, const QStringList& items,
                                             std::vector<uint16_t> kinds) {
     auto* combo = new QComboBox(host_.client());
@@ -102,7 +103,7 @@ QComboBox* SecuritiesScreen::add_menu_combo(int id, int x, const QStringList& it
     combo->setGeometry(x, 2, 80, 22);
     combo->addItems(items);
     combo->setCurrentIndex(0);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, kinds](int index) {
+    connect(combo, &QComboBox::activated, this, [this, kinds](int index) {
         if (index > 0 && index <= static_cast<int>(kinds.size()))
             open_trade_dialog(kinds[static_cast<size_t>(index - 1)]);
     });

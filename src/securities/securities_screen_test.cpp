@@ -60,8 +60,7 @@ class SecuritiesScreenTest : public testing::SecuritiesShellTest {
     }
     SummaryLine footer() { return summary_lines(shell.state(), u"")[0]; }
 
-    // Chooses the trade combo's item and types the purchase or sale into dialog 131. The combo
-    // opens nothing when the item it shows is chosen again: its title comes first.
+    // Chooses the trade combo's item and types the purchase or sale into dialog 131.
     void trade(int item, const QString& code, const QString& quantity, const QString& price) {
         ui_seam::script_dialog(131, [=](DeviceDialog& dialog) {
             retype(dialog, buy_sell_dialog::kCode, code);
@@ -69,8 +68,7 @@ class SecuritiesScreenTest : public testing::SecuritiesShellTest {
             retype(dialog, buy_sell_dialog::kPrice, price);
             dialog.press(kIdOk);
         });
-        trade_combo()->setCurrentIndex(0);
-        trade_combo()->setCurrentIndex(item);
+        testing::choose_combo_item(*trade_combo(), item);
     }
 };
 
@@ -127,14 +125,19 @@ TEST_F(SecuritiesScreenTest, TheSaleLabelsComeAndGoWithTheModeAndTheSameItemOpen
         EXPECT_EQ(labels(dialog), (Texts{"卖出时间", "卖出价格", "卖出数量"}));
         dialog.press(kIdCancel);
     });
-    trade_combo()->setCurrentIndex(kSell);
-    trade_combo()->setCurrentIndex(kSell);  // no change of selection: no dialog
+    testing::choose_combo_item(*trade_combo(), kSell);
+    // The item the combo shows, chosen again, opens its dialog again.
+    ui_seam::script_dialog(131, [&](DeviceDialog& dialog) {
+        EXPECT_EQ(labels(dialog), (Texts{"卖出时间", "卖出价格", "卖出数量"}));
+        dialog.press(kIdCancel);
+    });
+    testing::choose_combo_item(*trade_combo(), kSell);
     ui_seam::script_dialog(131, [&](DeviceDialog& dialog) {
         EXPECT_EQ(labels(dialog), (Texts{"买入时间：", "买入价格：", "买入数量："}));
         dialog.press(kIdCancel);
     });
-    trade_combo()->setCurrentIndex(kBuy);
-    EXPECT_EQ(ui_seam::shown_dialogs(), (std::vector<int>{131, 131}));
+    testing::choose_combo_item(*trade_combo(), kBuy);
+    EXPECT_EQ(ui_seam::shown_dialogs(), (std::vector<int>{131, 131, 131}));
     EXPECT_EQ(store.journal.size(), 2u);
 }
 
@@ -142,15 +145,21 @@ TEST_F(SecuritiesScreenTest, EveryComboItemOpensItsDialog) {
     open_screen_of(a);
     const std::pair<int, int> trade_items[] = {{3, 133}, {4, 138}, {5, 134}, {6, 135},
                                                {7, 135}, {8, 133}, {1, 131}};
+    QStringList captions;
     for (const auto& [item, dialog] : trade_items) {
-        ui_seam::script_dialog(dialog, [](DeviceDialog& d) { d.press(kIdCancel); });
-        trade_combo()->setCurrentIndex(0);
-        trade_combo()->setCurrentIndex(item);
+        ui_seam::script_dialog(dialog, [&captions](DeviceDialog& d) {
+            captions << d.caption();
+            d.press(kIdCancel);
+        });
+        testing::choose_combo_item(*trade_combo(), item);
     }
+    // Each names what it opened for, as the combo does.
+    EXPECT_EQ(captions, (QStringList{"配股", "送股", "红利", "划入划出股票", "划入划出股票",
+                                     "新股申购", "股票交易"}));
     QComboBox* cash = combo(SecuritiesScreen::kCashComboId);
     for (const auto& [item, dialog] : {std::pair{1, 136}, {2, 136}, {3, 137}}) {
         ui_seam::script_dialog(dialog, [](DeviceDialog& d) { d.press(kIdCancel); });
-        cash->setCurrentIndex(item);
+        testing::choose_combo_item(*cash, item);
     }
     EXPECT_EQ(ui_seam::shown_dialogs(),
               (std::vector<int>{133, 138, 134, 135, 135, 133, 131, 136, 136, 137}));
@@ -170,7 +179,7 @@ TEST_F(SecuritiesScreenTest, SellingMoreThanIsHeldIsRefusedAndTheFocusGoesToTheC
         dialog.press(kIdCancel);
     });
     ui_seam::script_message(u"想要卖出股票的数量超过持仓数量！");
-    trade_combo()->setCurrentIndex(kSell);
+    testing::choose_combo_item(*trade_combo(), kSell);
     EXPECT_EQ(ui_seam::shown_messages().back().message,
               (UserMessage{u"想要卖出股票的数量超过持仓数量！", u"提醒", MessageIcon::warning}));
     EXPECT_EQ(store.journal.size(), 3u);
@@ -204,7 +213,7 @@ TEST_F(SecuritiesScreenTest, ATapOnAHoldingShowsItsDetails) {
     open_screen_of(a);
     trade(kBuy, "600000", "1000", "10.00");
     ui_seam::script_dialog(132, [](DeviceDialog& dialog) {
-        EXPECT_EQ(dialog.caption(), QStringLiteral("交易明细"));
+        EXPECT_EQ(dialog.caption(), QStringLiteral("持仓详情"));
         dialog.press(kIdOk);
     });
     holdings_list()->tap_row(0);
@@ -268,7 +277,7 @@ TEST_F(SecuritiesScreenTest, AccountDetailsFromTheHeldAccountCountTransfersBothW
         testing::tap(dialog, account_transfer_dialog::kOut);
         dialog.press(kIdOk);
     });
-    combo(SecuritiesScreen::kCashComboId)->setCurrentIndex(3);
+    testing::choose_combo_item(*combo(SecuritiesScreen::kCashComboId), 3);
     EXPECT_EQ(footer().text, u"现金余额:49000.00");
     shell.dispatch(command::kSecuritiesBack);
     const auto details_of = [this](int row, const QString& transferred, const QString& cash) {

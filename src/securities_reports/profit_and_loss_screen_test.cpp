@@ -187,7 +187,7 @@ TEST_F(ProfitAndLossTest, ATapShowsTheTradesDetail) {
     const Transaction before = *sold;
     ui_seam::script_dialog(168, [&](DeviceDialog& dialog) {
         using namespace trade_detail_dialog;
-        EXPECT_EQ(dialog.caption(), "Dialog");
+        EXPECT_EQ(dialog.caption(), "交易详情");
         EXPECT_EQ(dialog.date(kDate), make_date(today().year, today().month, today().day));
         EXPECT_EQ(dialog.text(kActivity), "卖出股票");
         EXPECT_EQ(dialog.text(kCode), "600000");

@@ -93,9 +93,10 @@ bool take_new_record_dialogs(TourCamera& tour, Shell& shell) {
     bool all = true;
     for (const Item& item : items) {
         all = tour.take_dialog(item.dialog, QString::fromLatin1(item.name), [&] {
+            // As the user's choice in its list.
             QComboBox* combo = combo_of(shell, item.combo);
-            combo->setCurrentIndex(0);
             combo->setCurrentIndex(item.index);
+            emit combo->activated(item.index);
         }) && all;
     }
     return all;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -48,6 +49,14 @@ std::vector<std::u16string> shown_message_texts() {
     for (const ShownMessage& shown : ui_seam::shown_messages())
         texts.push_back(shown.message.text);
     return texts;
+}
+
+void choose_combo_item(QComboBox& combo, int index) {
+    combo.showPopup();
+    QAbstractItemView* list = combo.view();
+    ASSERT_TRUE(list->isVisible()) << "the combo's list did not open";
+    const QRect item = list->visualRect(list->model()->index(index, combo.modelColumn()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
 QStringList items_of(DeviceDialog& dialog, int id) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
+
 namespace pw {
 class DeviceDialog;
 class MenuBar;
@@ -29,6 +31,9 @@ void tap(DeviceDialog& dialog, int id);
 
 // The texts of the message boxes shown while scripting, in order.
 std::vector<std::u16string> shown_message_texts();
+
+// Chooses an item of a combo as a user does: the combo's list opens and the item is tapped.
+void choose_combo_item(QComboBox& combo, int index);
 
 // The texts of a drop-down list's items, in order.
 QStringList items_of(DeviceDialog& dialog, int id);
