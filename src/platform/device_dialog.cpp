@@ -47,6 +47,8 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
       lowers_input_panel_(dialog_template.lowers_input_panel),
       scrolls_with_input_panel_(dialog_template.scrolls_with_input_panel),
       full_screen_(dialog_template.full_screen),
+      default_id_(dialog_template.default_id),
+      escape_id_(dialog_template.escape_id),
       content_height_(dialog_units_to_pixels(dialog_template.height)) {
     setObjectName(QStringLiteral("dialog%1").arg(number_));
     setAttribute(Qt::WA_StyledBackground);
@@ -159,20 +161,16 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // A button with the focus is the one the user means; from a field, "ok".
+            // A button with the focus is the one the user means; from a field, the default one.
             if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
                 button && isAncestorOf(button)) {
                 button->click();
-            } else {
-                press(kIdOk);
+            } else if (can_press(default_id_)) {
+                press(default_id_);
             }
             return;
         case Qt::Key_Escape:
-            if (const auto cancel = controls_.find(kIdCancel); cancel != controls_.end() &&
-                                                               !cancel->second->isHidden() &&
-                                                               cancel->second->isEnabled()) {
-                press(kIdCancel);
-            }
+            if (can_press(escape_id_)) press(escape_id_);
             return;
         default:
             QWidget::keyPressEvent(event);
@@ -502,6 +500,12 @@ void DeviceDialog::on_tab_changing(int id, std::function<void(int leaving)> hand
 
 void DeviceDialog::on_tab_changed(int id, std::function<void(int now)> handler) {
     tab_changed_handlers_[id] = std::move(handler);
+}
+
+bool DeviceDialog::can_press(int id) const {
+    if (id == kIdOk) return true;  // the navigation bar's "ok" is always there
+    const auto found = controls_.find(id);
+    return found != controls_.end() && !found->second->isHidden() && found->second->isEnabled();
 }
 
 void DeviceDialog::press(int id) {

@@ -108,8 +108,8 @@ class DeviceDialog : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     // Enter (the keyboard's, the keypad's, the input panel's "↵") presses the button with the
-    // focus, and from anywhere else confirms as "ok" does; Esc cancels a dialog that has a cancel
-    // button. Fields that use the key themselves keep it.
+    // focus, and from anywhere else the dialog's default button ("ok" unless its template names
+    // another); Esc presses its way out. Fields that use the key themselves keep it.
     void keyPressEvent(QKeyEvent* event) override;
     // The wheel scrolls a dialog that shows its scroll bar, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
@@ -118,6 +118,8 @@ class DeviceDialog : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // Whether the user can press the button now: shown and enabled.
+    bool can_press(int id) const;
     // The controls Tab stops at, in focus-chain order.
     std::vector<QWidget*> tab_stops() const;
     void build_navigation_bar(const QString& caption);
@@ -132,6 +134,8 @@ class DeviceDialog : public QWidget {
     bool lowers_input_panel_;
     bool scrolls_with_input_panel_;
     bool full_screen_;
+    int default_id_;
+    int escape_id_;
     bool raised_input_panel_ = false;
     int content_height_;
     QWidget* body_ = nullptr;     // the visible part under the navigation bar

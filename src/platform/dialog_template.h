@@ -64,6 +64,10 @@ struct DialogTemplate {
     bool scrolls_with_input_panel = false;  // taller than what the panel leaves free
     bool full_screen = true;
     int x = 0, y = 0;  // dialog units from the screen's top left, when not full-screen
+    // The button Return presses from a field, and the dialog's way out that Esc presses; IDOK is
+    // the navigation bar's "ok".
+    int default_id = kIdOk;
+    int escape_id = kIdCancel;
 };
 
 // Where a control stands, in dialog units.

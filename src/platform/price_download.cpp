@@ -42,7 +42,9 @@ DownloadOutcome reply_outcome(const QNetworkReply& reply) {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString status_text = QStringLiteral("HTTP %1").arg(status.toInt());
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-        return failure(status_text);
+        DownloadOutcome refused = failure(status_text);
+        refused.http_status = status.toInt();
+        return refused;
     }
     if (reply.error() != QNetworkReply::NoError) return failure(reply.errorString());
     if (!status.isValid()) return failure(QStringLiteral("no HTTP answer"));

@@ -91,6 +91,7 @@ TEST_F(PriceDownloadTest, ErrorAnswersLeaveThePreviousFileAsItWas) {
 
         EXPECT_EQ(outcome.result, DownloadResult::failed) << status;
         EXPECT_EQ(outcome.detail, "HTTP " + std::to_string(status));
+        EXPECT_EQ(outcome.http_status, status) << "the server answered";
         expect_old_target_kept();
     }
 }
@@ -112,7 +113,10 @@ TEST_F(PriceDownloadTest, BodiesThatStopMidwayFailAndLeaveThePreviousFile) {
         const DownloadOutcome outcome = fetch("/cut.txt", c.stall_limit);
 
         EXPECT_EQ(outcome.result, DownloadResult::failed) << static_cast<int>(c.delivery);
-        if (c.detail) EXPECT_EQ(outcome.detail, c.detail);
+        if (c.detail) {
+            EXPECT_EQ(outcome.detail, c.detail);
+        }
+        EXPECT_EQ(outcome.http_status, 0) << "no status: the transfer broke";
         expect_old_target_kept();
     }
 }

@@ -104,7 +104,8 @@ TEST_F(ClosingPriceDialogTest, EmptyFieldsAreStoredAsTyped) {
     EXPECT_EQ(rows_of(prices).back(), (Row{u"", u"", 0}));
 }
 
-TEST_F(ClosingPriceDialogTest, OnlyAddAndCloseEndTheDialog) {
+// The navigation bar's "ok" and Enter are no way out of this dialog; Esc is "关闭".
+TEST_F(ClosingPriceDialogTest, OnlyAddCloseAndEscEndTheDialog) {
     const std::vector<Row> before = rows_of(prices);
     const struct {
         const char* way;
@@ -116,8 +117,6 @@ TEST_F(ClosingPriceDialogTest, OnlyAddAndCloseEndTheDialog) {
          }},
         {"Enter",
          [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kPrice), Qt::Key_Return); }},
-        {"Esc",
-         [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kPrice), Qt::Key_Escape); }},
     };
     for (const auto& way : ways) {
         EXPECT_FALSE(open([&way](DeviceDialog& dialog) {
@@ -130,6 +129,13 @@ TEST_F(ClosingPriceDialogTest, OnlyAddAndCloseEndTheDialog) {
         })) << way.way;
         EXPECT_EQ(rows_of(prices), before) << way.way;
     }
+    EXPECT_FALSE(open([](DeviceDialog& dialog) {
+        dialog.type(kPrice, QStringLiteral("1"));
+        QTest::keyClick(dialog.control(kPrice), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.ended());
+        EXPECT_EQ(dialog.result(), kClose);
+    }));
+    EXPECT_EQ(rows_of(prices), before);
 }
 
 TEST_F(ClosingPriceDialogTest, CloseChangesNothing) {

@@ -32,6 +32,17 @@ void show_status(DeviceDialog& dialog, const QString& status) {
     dialog.control(kStatus)->repaint();
 }
 
+// A server that answered has no file for the day: the network is fine, the day is not.
+UserMessage download_failure(const DownloadOutcome& outcome) {
+    const std::u16string status = to_u16(QString::number(outcome.http_status));
+    if (outcome.http_status == 404 || outcome.http_status == 410)
+        return {u"服务器上没有该日的收盘价文件（" + status + u"）。", u"出错", MessageIcon::error};
+    if (outcome.http_status != 0)
+        return {u"服务器未能提供该日的收盘价文件（" + status + u"）。", u"出错",
+                MessageIcon::error};
+    return {u"下载收盘价文件失败！请检查网络连接。", u"出错", MessageIcon::error};
+}
+
 // One fetch: the download when it is one, then the import, with the status of each step.
 class PriceFetch {
   public:
@@ -40,6 +51,8 @@ class PriceFetch {
         : dialog_(dialog), prices_(prices), places_(places), imported_(imported) {}
 
     void start() {
+        // Each fetch shows its own progress.
+        dialog_.set_value(kProgress, 0);
         if (dialog_.selected(kSource) == kWebTab) {
             if (download()) import(places_.download_target);
         } else {
@@ -67,9 +80,7 @@ class PriceFetch {
         dialog_.enable(kStart, true);
         download_ = nullptr;
         if (outcome.result == DownloadResult::cancelled) return false;
-        if (outcome.result == DownloadResult::failed) {
-            return failed({u"下载收盘价文件失败！请检查网络连接。", u"出错", MessageIcon::error});
-        }
+        if (outcome.result == DownloadResult::failed) return failed(download_failure(outcome));
         return true;
     }
 
@@ -121,8 +132,8 @@ void run_closing_price_fetch_dialog(QWidget* screen, ClosingPriceList& prices,
     });
     dialog.on_click(kStart, [&] { fetch.start(); });
     dialog.on_click(kClose, [&] { fetch.close(); });
-    // Only "关闭" ends the dialog: the navigation bar's "ok" and Enter do nothing.
-    dialog.on_click(kIdOk, [] {});
+    // The navigation bar's "ok" leaves as "关闭" does.
+    dialog.on_click(kIdOk, [&] { fetch.close(); });
     dialog.focus(kSource);
     ui_seam::run_dialog(dialog);
 }

@@ -1,6 +1,9 @@
 #include "prices/closing_price_fetch_dialog.h"
 
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 #include "accounts/account_form.h"
 #include "platform/device_dialog.h"
@@ -89,24 +92,40 @@ TEST_F(ClosingPriceFetchDialogTest, ADayFromTheServerIsImportedAndRevaluesTheHol
     EXPECT_TRUE(saved_to_disk());
 }
 
-TEST_F(ClosingPriceFetchDialogTest, AFailedDownloadSaysSoAndChangesNothing) {
+// A server that answers without the day's file is not a network failure: the user is told which.
+TEST_F(ClosingPriceFetchDialogTest, AFailedDownloadSaysWhyAndChangesNothing) {
     testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
-    for (const int status : {404, 500}) {
-        server.answer(kDayPath, {.status = status, .body = "600000,PF,99.00\r\n"});
+    const struct {
+        int status;
+        std::u16string message;
+    } cases[] = {
+        {404, u"服务器上没有该日的收盘价文件（404）。"},
+        {500, u"服务器未能提供该日的收盘价文件（500）。"},
+    };
+    for (const auto& c : cases) {
+        server.answer(kDayPath, {.status = c.status, .body = "600000,PF,99.00\r\n"});
         fetch(
             [](DeviceDialog& dialog) {
                 start_on(dialog, make_date(2003, 2, 5));
                 EXPECT_EQ(dialog.text(kStatus), QStringLiteral("下载收盘价出错。"));
                 dialog.press(kClose);
             },
-            {u"下载收盘价文件失败！请检查网络连接。"});
-        EXPECT_EQ(
-            ui_seam::shown_messages().back().message,
-            (UserMessage{u"下载收盘价文件失败！请检查网络连接。", u"出错", MessageIcon::error}));
+            {c.message});
+        EXPECT_EQ(ui_seam::shown_messages().back().message,
+                  (UserMessage{c.message, u"出错", MessageIcon::error}));
         EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
         EXPECT_EQ(testing::read_bytes(target()).size(), 17u) << "the previous file stays";
         EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
     }
+    // No server at all: then it is the network.
+    shell.set_price_fetch_places({"http://127.0.0.1:9", target()});
+    fetch(
+        [](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            dialog.press(kClose);
+        },
+        {u"下载收盘价文件失败！请检查网络连接。"});
+    EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
 }
 
 TEST_F(ClosingPriceFetchDialogTest, ALineTooLongForTheFormatStopsTheImport) {
@@ -121,18 +140,47 @@ TEST_F(ClosingPriceFetchDialogTest, ALineTooLongForTheFormatStopsTheImport) {
     EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
 }
 
-TEST_F(ClosingPriceFetchDialogTest, CloseDuringADownloadCancelsItAndKeepsThePreviousFile) {
+// "关闭", the navigation bar's "ok" and Esc each leave at once, a running download cancelled.
+TEST_F(ClosingPriceFetchDialogTest, EachWayOutDuringADownloadCancelsItAndKeepsThePreviousFile) {
     testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
-    server.answer(
-        kDayPath,
-        {.body = QByteArray(4000, 'x'), .delivery = Delivery::stall_midway, .midway = 100});
-    fetch([](DeviceDialog& dialog) {
-        QTimer::singleShot(100, &dialog, [&dialog] { dialog.press(kClose); });
-        start_on(dialog, make_date(2003, 2, 5));
-        EXPECT_TRUE(dialog.ended());
-    });
-    EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
-    EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+    const std::pair<const char*, std::function<void(DeviceDialog&)>> ways[] = {
+        {"关闭", [](DeviceDialog& dialog) { dialog.press(kClose); }},
+        {"ok",
+         [](DeviceDialog& dialog) {
+             QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("navigation_ok")),
+                               Qt::LeftButton);
+         }},
+        {"Esc", [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kDay), Qt::Key_Escape); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        server.answer(
+            kDayPath,
+            {.body = QByteArray(4000, 'x'), .delivery = Delivery::stall_midway, .midway = 100});
+        fetch([&leave](DeviceDialog& dialog) {
+            QTimer::singleShot(100, &dialog, [&dialog, &leave] { leave(dialog); });
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_TRUE(dialog.ended());
+        });
+        EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
+        EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+    }
+}
+
+// Every "开始" shows its own progress from nothing.
+TEST_F(ClosingPriceFetchDialogTest, EachStartShowsItsProgressFromNothing) {
+    server.answer(kDayPath, {.body = "600000,PF,13.50\r\n000001,SFZ,8.00\r\n"});
+    fetch(
+        [this](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            ASSERT_EQ(dialog.text(kStatus), QStringLiteral("获取收盘价成功。"));
+            EXPECT_GT(dialog.value(kProgress), 0);
+            server.answer(kDayPath, {.status = 404});
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_EQ(dialog.value(kProgress), 0);
+            dialog.press(kClose);
+        },
+        {u"服务器上没有该日的收盘价文件（404）。"});
 }
 
 TEST_F(ClosingPriceFetchDialogTest, TheFileTabImportsTheChosenFileAndRefusesAnEmptyPath) {
@@ -152,8 +200,6 @@ TEST_F(ClosingPriceFetchDialogTest, TheFileTabImportsTheChosenFileAndRefusesAnEm
             ui_seam::script_file_choice(file);
             dialog.press(kBrowse);
             EXPECT_EQ(dialog.text(kPath), QString::fromStdU16String(file.u16string()));
-            dialog.press(kIdOk);
-            EXPECT_FALSE(dialog.ended()) << "the navigation bar's ok does nothing";
             dialog.press(kStart);
             EXPECT_EQ(dialog.text(kStatus), QStringLiteral("获取收盘价成功。"));
             dialog.press(kClose);

@@ -19,7 +19,9 @@ const DialogTemplate& currency_calculator_dialog::dialog_template() {
             radio_button(kToCurrency, u"人民币兑换外币", {16, 82, 67, 11}),
             radio_button(kToRenminbi, u"外币兑换人民币", {16, 95, 67, 11}),
             push_button(kCompute, u"计算", {104, 15, 29, 12}),
-            push_button(kClose, u"关闭", {104, 30, 29, 12})}};
+            push_button(kClose, u"关闭", {104, 30, 29, 12})},
+        .default_id = kCompute,
+        .escape_id = kClose};
     return dialog;
 }
 
@@ -39,7 +41,9 @@ const DialogTemplate& income_tax_dialog::dialog_template() {
                      label(kNoId, u"所得税", {3, 64, 35, 8}),
                      edit(kTax, {40, 62, 66, 12}, 0, read_only | right_aligned),
                      push_button(kCompute, u"计算", {62, 81, 30, 12}),
-                     push_button(kClose, u"关闭", {97, 81, 30, 12})}};
+                     push_button(kClose, u"关闭", {97, 81, 30, 12})},
+        .default_id = kCompute,
+        .escape_id = kClose};
     return dialog;
 }
 

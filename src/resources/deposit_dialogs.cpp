@@ -23,7 +23,9 @@ const DialogTemplate& deposit_dialog::dialog_template() {
             label(kNoId, u"存款方式", {8, 84, 34, 8}), drop_down_list(kMode, {45, 82, 52, 32}),
             check_box(kTax, u"到期总额扣出利息税", {8, 100, 78, 8}),
             push_button(kCompute, u"计算", {101, 13, 30, 12}),
-            push_button(kClose, u"关闭", {101, 28, 30, 12})}};
+            push_button(kClose, u"关闭", {101, 28, 30, 12})},
+        .default_id = kCompute,
+        .escape_id = kClose};
     return dialog;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -115,7 +116,7 @@ std::vector<int> shown_buttons(const DialogTemplate& dialog) {
 }
 
 // Return presses the button with the focus ("取消" with the focus cancels, never stores), and
-// from a field the default "ok".
+// from a field the dialog's default button: "ok", or "计算" in a calculator.
 TEST(DialogTemplates, ReturnPressesTheFocusedButton) {
     DeviceWindow window(QStringLiteral("test"));
     window.show();
@@ -140,10 +141,38 @@ TEST(DialogTemplates, ReturnPressesTheFocusedButton) {
             pressed.clear();
             dialog.focus(control.id);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            EXPECT_EQ(pressed, std::vector<int>{kIdOk})
+            EXPECT_EQ(pressed, std::vector<int>{entry.dialog.default_id})
                 << "dialog " << entry.dialog.number << ", field " << control.id;
             break;
         }
+    }
+}
+
+// Every dialog has a way out that Esc takes: "取消", "关闭", or "ok" where the dialog only shows.
+TEST(DialogTemplates, EscTakesEveryDialogsWayOut) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const DialogEntry& entry : every_dialog()) {
+        DeviceDialog dialog(window.screen(), entry.dialog);
+        std::vector<int> pressed;
+        for (const int id : shown_buttons(entry.dialog))
+            dialog.on_click(id, [&pressed, id] { pressed.push_back(id); });
+        dialog.on_click(kIdOk, [&pressed] { pressed.push_back(kIdOk); });
+        dialog.show();
+        dialog.setFocus();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        ASSERT_EQ(pressed.size(), 1u) << "dialog " << entry.dialog.number << " has no way out";
+        const int way_out = pressed[0];
+        const auto is_way_out = [&](int id) {
+            const auto found = std::find_if(
+                entry.dialog.controls.begin(), entry.dialog.controls.end(),
+                [id](const ControlTemplate& control) { return control.id == id; });
+            // Never "确定": Esc confirms nothing.
+            if (found == entry.dialog.controls.end()) return id == kIdOk;
+            return found->text == u"取消" || found->text == u"关闭" || found->text == u"退出";
+        };
+        EXPECT_TRUE(is_way_out(way_out)) << "dialog " << entry.dialog.number << ", " << way_out;
     }
 }
 

@@ -30,7 +30,9 @@ const DialogTemplate& loan_calculator_dialog::dialog_template() {
                      push_button(kCompute, u"计算", {99, 16, 30, 12}),
                      push_button(kSchedule, u"还款表", {99, 32, 30, 12}),
                      push_button(kClose, u"关闭", {99, 46, 30, 12})},
-        .scrolls_with_input_panel = true};
+        .scrolls_with_input_panel = true,
+        .default_id = kCompute,
+        .escape_id = kClose};
     return dialog;
 }
 
@@ -45,7 +47,8 @@ const DialogTemplate& repayment_schedule_dialog::dialog_template() {
                      label(kNoId, u"利息", {9, 141, 16, 8}),
                      label(kInterestTotal, u"", {25, 141, 37, 8}),
                      label(kNoId, u"总付款额", {65, 132, 31, 8}),
-                     label(kPaymentTotal, u"", {95, 132, 38, 8})}};
+                     label(kPaymentTotal, u"", {95, 132, 38, 8})},
+        .escape_id = kIdOk};
     return dialog;
 }
 

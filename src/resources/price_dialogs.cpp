@@ -17,7 +17,8 @@ const DialogTemplate& closing_price_dialog::dialog_template() {
             label(kNoId, u"收 盘 价:", {20, 63, 40, 8}),
             edit(kPrice, {62, 61, 40, 12}, kPriceLength, numeric_filter),
             push_button(kAdd, u"添加", {58, 84, 30, 12}),
-            push_button(kClose, u"关闭", {92, 84, 30, 12})}};
+            push_button(kClose, u"关闭", {92, 84, 30, 12})},
+        .escape_id = kClose};
     return dialog;
 }
 
@@ -37,7 +38,9 @@ const DialogTemplate& closing_price_fetch_dialog::dialog_template() {
                      push_button(kStart, u"开始", {70, 135, 31, 12}),
                      push_button(kClose, u"关闭", {103, 135, 30, 12})},
         // Its buttons lie under the input panel: with the panel up, the dialog scrolls to them.
-        .scrolls_with_input_panel = true};
+        .scrolls_with_input_panel = true,
+        .default_id = kStart,
+        .escape_id = kClose};
     return dialog;
 }
 

@@ -21,7 +21,7 @@ const DialogTemplate& dialog_template();
 }  // namespace closing_price_dialog
 
 // Dialog 124, the closing prices of a trading day from the price server, or of a file. "开始"
-// never ends it; only "关闭" does.
+// never ends it; "关闭", the navigation bar's "ok" and Esc do, cancelling a running download.
 namespace closing_price_fetch_dialog {
 inline constexpr int kSource = 1064;
 inline constexpr int kRowLabel = 1102;

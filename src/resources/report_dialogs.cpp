@@ -30,7 +30,8 @@ const DialogTemplate& trade_detail_dialog::dialog_template() {
                      label(kAmount, u"", {59, 119, 56, 9}, right_aligned),
                      label(kNoId, u"盈    亏:", {16, 134, 42, 9}),
                      label(kProfit, u"", {59, 134, 56, 9}, right_aligned)},
-        .lowers_input_panel = true};
+        .lowers_input_panel = true,
+        .escape_id = kIdOk};
     return dialog;
 }
 

@@ -31,7 +31,8 @@ const DialogTemplate& holding_details_dialog::dialog_template() {
                      label(kNoId, u"保 本 价:", {20, 129, 46, 9}),
                      label(kBreakEvenPrice, u"", {67, 129, 47, 9}, right_aligned),
                      label(kNoId, u"浮动收益率%:", {9, 142, 51, 9}),
-                     label(kYield, u"", {67, 142, 47, 9}, right_aligned)}};
+                     label(kYield, u"", {67, 142, 47, 9}, right_aligned)},
+        .escape_id = kIdOk};
     return dialog;
 }
 
@@ -59,7 +60,8 @@ const DialogTemplate& account_details_dialog::dialog_template() {
                      label(kBalance, u"现金余额：", {59, 125, 56, 9}, right_aligned),
                      label(kNoId, u"累计盈亏：", {16, 141, 42, 9}),
                      label(kAccumulatedProfit, u"累计盈亏：", {59, 141, 56, 9}, right_aligned)},
-        .lowers_input_panel = true};
+        .lowers_input_panel = true,
+        .escape_id = kIdOk};
     return dialog;
 }
 

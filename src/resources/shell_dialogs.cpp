@@ -14,7 +14,8 @@ const DialogTemplate& about_box::dialog_template() {
                      label(kProduct, u"", {5, 46, 127, 12}, centred),
                      label(kMaker, u"", {5, 62, 127, 12}, centred),
                      label(kContact, u"", {5, 78, 127, 24}, centred)},
-        .lowers_input_panel = true};
+        .lowers_input_panel = true,
+        .escape_id = kIdOk};
     return dialog;
 }
 

@@ -113,7 +113,7 @@ TEST_F(SecuritiesScreenTest, APurchaseIsStoredWithItsFeesAndListedAtTheClosingPr
     EXPECT_TRUE(saved_to_disk());
 }
 
-TEST_F(SecuritiesScreenTest, TheSaleLabelsComeAndGoWithTheModeAndTheSameItemOpensNothing) {
+TEST_F(SecuritiesScreenTest, TheSaleLabelsComeAndGoWithTheModeAndTheSameItemOpensItsDialogAgain) {
     open_screen_of(a);
     const auto labels = [](DeviceDialog& dialog) {
         return Texts{dialog.text(buy_sell_dialog::kDateLabel),
