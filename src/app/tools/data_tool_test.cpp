@@ -75,7 +75,8 @@ TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     const std::string& json = exported.out;
     EXPECT_NE(json.find(R"("has_password": false)"), std::string::npos);
     EXPECT_NE(json.find(R"({"id": 1, "name": "现金1", "kind_text": "", "bank": "", "phone": "", )"
-                        R"("password_memo": "", "kind": 1, "balance": 0.00})"),
+                        R"("password_memo": "", "opening_funds": "", "description": "", )"
+                        R"("kind": 1, "balance": 0.00})"),
               std::string::npos);
     EXPECT_NE(json.find(R"({"id": 1, "name": "美元", "rate": 8.27})"), std::string::npos);
     EXPECT_NE(json.find(R"({"sub_id": 14, "top_id": 13, "name": "食物", "reserved": 0})"),
@@ -180,8 +181,8 @@ TEST(DataTool, ExportsOneTableAsCsv) {
         run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
     ASSERT_EQ(accounts.code, 0) << accounts.err;
     EXPECT_EQ(accounts.out,
-              "id,name,kind_text,bank,phone,password_memo,kind,balance\r\n"
-              "3,\"工资卡, 主\",,,,,2,12.50\r\n");
+              "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
+              "3,\"工资卡, 主\",,,,,,,2,12.50\r\n");
 
     const ToolRun journal = run(
         {"export", (root / "PWELL.DAT").string(), "--table", "transactions", "--format", "csv"});
@@ -192,6 +193,26 @@ TEST(DataTool, ExportsOneTableAsCsv) {
     EXPECT_NE(journal.out.find(",3,0,0,12.5,0,,0,0,0,0,0,1,0,\"说\"\"明\"\"\"\r\n"),
               std::string::npos)
         << journal.out;
+}
+
+// A securities account keeps its opening funds and description where a household account keeps
+// its phone number and password memo: each is exported under its own name.
+TEST(DataTool, AccountColumnsNameWhatEachBookKeepsInThem) {
+    TempFolder root;
+    testing::DataFileFixture fixture;
+    fixture.tables[4] = {
+        testing::account_record(
+            {.id = 1, .name = u"工资卡", .phone = u"95588", .password_memo = u"生日", .kind = 2}),
+        testing::account_record(
+            {.id = 2, .name = u"长线", .phone = u"50000.00", .password_memo = u"蓝筹", .kind = 4})};
+    testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
+    const ToolRun accounts =
+        run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
+    ASSERT_EQ(accounts.code, 0) << accounts.err;
+    EXPECT_EQ(accounts.out,
+              "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
+              "1,工资卡,,,95588,生日,,,2,0.00\r\n"
+              "2,长线,,,,,50000.00,蓝筹,4,0.00\r\n");
 }
 
 TEST(DataTool, NeverPrintsThePasswordVerifier) {

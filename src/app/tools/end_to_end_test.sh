@@ -9,7 +9,7 @@ trap 'rm -rf "$root"' EXIT
 "$tool" init "$root/demo" 2>"$root/init.err"
 grep -q "打开收盘价数据文件出错！" "$root/init.err"
 "$tool" export "$root/demo/My Documents/PWELL.DAT" >"$root/export.json"
-grep -q '"name": "现金1", "kind_text": "", "bank": "", "phone": "", "password_memo": "", "kind": 1, "balance": 0.00' "$root/export.json"
+grep -q '"name": "现金1", "kind_text": "", "bank": "", "phone": "", "password_memo": "", "opening_funds": "", "description": "", "kind": 1, "balance": 0.00' "$root/export.json"
 "$tool" check "$root/demo/My Documents/PWELL.DAT" | grep -q ": ok, 1 accounts"
 
 printf '600000,\xca\xbe\xc0\xfd\xb9\xc9\xb7\xdd,10.25\r\n' >"$root/20030205.txt"  # 示例股份 in GBK

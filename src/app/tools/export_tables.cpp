@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/account_kinds.h"
 #include "securities/holding_figures.h"
 #include "store/category_list.h"
 
@@ -56,16 +57,22 @@ void fee_schedule_rows(const ExportSource& source, CellWriter& cells) {
     }
 }
 
-// The balance is rebuilt from the journal when the file loads: a computed figure.
+// Two fields of the record hold other things in each book: a household account's phone number
+// and password memo are a securities account's opening funds (as typed) and description. Each
+// goes to the column that names it, the other book's columns stay empty. The balance is rebuilt
+// from the journal when the file loads: a computed figure.
 void account_rows(const ExportSource& source, CellWriter& cells) {
     for (const Account& a : source.store.accounts) {
+        const bool securities = kind_in_book(a.kind, ActiveBook::securities);
         cells.begin_row();
         cells.whole(a.id);
         cells.text(a.name);
         cells.text(a.kind_text);
         cells.text(a.bank);
-        cells.text(a.phone);
-        cells.text(a.password_memo);
+        cells.text(securities ? u"" : a.phone);
+        cells.text(securities ? u"" : a.password_memo);
+        cells.text(securities ? a.phone : u"");
+        cells.text(securities ? a.password_memo : u"");
         cells.whole(a.kind);
         cells.money(a.balance);
         cells.end_row();
@@ -159,7 +166,8 @@ const std::vector<ExportTable>& export_tables() {
          false,
          fee_schedule_rows},
         {"accounts",
-         {"id", "name", "kind_text", "bank", "phone", "password_memo", "kind", "balance"},
+         {"id", "name", "kind_text", "bank", "phone", "password_memo", "opening_funds",
+          "description", "kind", "balance"},
          false,
          account_rows},
         {"transactions",
