@@ -1,6 +1,7 @@
 #include "accounts/account_picker_widget.h"
 
 #include "accounts/account_list_rules.h"
+#include "platform/combo_names.h"
 #include "platform/qt_text.h"
 
 namespace pw {
@@ -10,6 +11,7 @@ AccountPicker::AccountPicker(QWidget* client, Store& store, ActiveBook book,
     : QComboBox(client), store_(store), rebuild_screen_(std::move(rebuild_screen)) {
     setObjectName(QStringLiteral("combo0x8823"));
     setGeometry(2, 243, 80, 22);
+    keep_combo_names_whole(*this);
     if (store.current_account)
         accounts_ = account_picker_items(store.accounts, *store.current_account, book);
     for (const Account* account : accounts_) addItem(to_qstring(account->name));

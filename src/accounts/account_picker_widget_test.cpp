@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QFontMetrics>
+
 #include "accounts/accounts.h"
 
 namespace pw {
@@ -39,6 +42,23 @@ TEST(AccountPicker, AnAccountAloneInItsBookGivesOneItem) {
     picker.choose(0);
     EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(store.current_account, shares);
+}
+
+// "工商银行卡" does not fit the box: it reads whole in the opened list and, closed, as a tooltip.
+TEST(AccountPicker, ANameTooLongForTheBoxIsReadWhole) {
+    Store store;
+    Account* bank = add_account(store.accounts, {.name = u"工商银行卡", .kind = 2});
+    add_account(store.accounts, {.name = u"现金1", .kind = 1});
+    store.current_account = bank;
+    QWidget client;
+    AccountPicker picker(&client, store, ActiveBook::household, [] {});
+    EXPECT_EQ(picker.toolTip(), QStringLiteral("工商银行卡"));
+    const QFontMetrics metrics(picker.view()->font());
+    EXPECT_GT(picker.view()->minimumWidth(), metrics.horizontalAdvance(QStringLiteral("工商银行卡")))
+        << "the list opens wide enough";
+    EXPECT_EQ(picker.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("工商银行卡"));
+    picker.setCurrentIndex(1);
+    EXPECT_EQ(picker.toolTip(), QString()) << "a name that fits needs none";
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QTest>
 
 #include "platform/device_dialog.h"
+#include "platform/device_metrics.h"
 #include "platform/device_window.h"
 #include "platform/input_panel.h"
 #include "platform/message_box.h"
@@ -70,6 +74,22 @@ TEST_F(IncomeTaxCalculatorTest, OpensOnWagesWithTheDefaultThreshold) {
 
 // The worked figures, typed one after the other into one dialog; the threshold stays as typed
 // whichever kind is chosen.
+// The kinds' long names read whole in the opened list, which stays inside the screen.
+TEST_F(IncomeTaxCalculatorTest, TheKindListShowsEveryNameWhole) {
+    open([&](DeviceDialog& dialog) {
+        auto* kinds = qobject_cast<QComboBox*>(dialog.control(kKind));
+        ASSERT_NE(kinds, nullptr);
+        const QFontMetrics metrics(kinds->view()->font());
+        int widest = 0;
+        for (int item = 0; item < kinds->count(); ++item)
+            widest = std::max(widest, metrics.horizontalAdvance(kinds->itemText(item)));
+        ASSERT_GT(widest, kinds->width()) << "some names are longer than the box";
+        EXPECT_GT(kinds->view()->minimumWidth(), widest);
+        EXPECT_LE(kinds->view()->minimumWidth(), kScreenWidth);
+        dialog.press(kClose);
+    });
+}
+
 TEST_F(IncomeTaxCalculatorTest, ComputesTheWorkedFigures) {
     const struct {
         int kind;

@@ -15,6 +15,7 @@
 #include <QTabBar>
 
 #include "platform/artwork.h"
+#include "platform/combo_names.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
 
@@ -68,6 +69,7 @@ QWidget* make_combo(const ControlTemplate& t, QWidget* parent) {
     const bool editable = t.kind == ControlKind::combo_box;
     combo->setEditable(editable);
     if (editable && t.max_length > 0) combo->lineEdit()->setMaxLength(t.max_length);
+    keep_combo_names_whole(*combo);
     return combo;
 }
 
