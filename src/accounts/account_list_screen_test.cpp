@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
 #include <QTest>
 #include <QToolButton>
 
@@ -324,6 +329,23 @@ TEST_F(AccountListScreenTest, EditingASecuritiesAccountUnchangedKeepsEverything)
     EXPECT_EQ(find_opening_funds(store.journal, *shares)->date, opening);
     EXPECT_EQ(store.current_account, nullptr);
     EXPECT_TRUE(saved_to_disk());
+}
+
+// A keyboard user sees which picture has the focus and opens it with Return.
+TEST_F(AccountListScreenTest, TheKeyboardOpensABookFromItsPicture) {
+    auto* household =
+        shell.window().client()->findChild<QAbstractButton*>(QStringLiteral("control0x8805"));
+    ASSERT_NE(household, nullptr);
+    const QImage unfocused = household->grab().toImage();
+    household->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(household->grab().toImage(), unfocused) << "a mark shows the focus";
+    QTest::keyClick(household, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), household);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), household);
+    QTest::keyClick(household, Qt::Key_Return);
+    EXPECT_EQ(shell.state().active_book, ActiveBook::household);
+    EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
 }
 
 TEST_F(AccountListScreenTest, BackToTheMainScreenAndBetweenBooks) {

@@ -287,9 +287,22 @@ void DeviceDialog::wire_control(int id, QWidget* widget) {
     }
 }
 
+// A control that takes the focus under the input panel (Tab to "佣金") scrolls into sight.
+void DeviceDialog::bring_into_sight(const QWidget& control) {
+    if (!scroll_bar_shown()) return;
+    const QRect at = control.geometry();  // in the content, which moves as it scrolls
+    const int visible = body_->height();
+    bool moved = false;
+    while (at.bottom() >= scroll_.offset() + visible && scroll_down(scroll_)) moved = true;
+    while (at.top() < scroll_.offset() && scroll_up(scroll_)) moved = true;
+    if (moved) place_content();
+}
+
 void DeviceDialog::focus_moved_to(int id) {
     if (focused_ == id) return;
     focused_ = id;
+    if (const auto control = controls_.find(id); control != controls_.end())
+        bring_into_sight(*control->second);
     if (const auto handler = focus_handlers_.find(id); handler != focus_handlers_.end())
         handler->second();
 }

@@ -126,6 +126,7 @@ class DeviceDialog : public QWidget {
     void build_control(const ControlTemplate& control);
     void wire_control(int id, QWidget* widget);
     void focus_moved_to(int id);
+    void bring_into_sight(const QWidget& control);
     void panel_changed(bool on);
     void place_content();
 

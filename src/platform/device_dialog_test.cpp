@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "platform/device_metrics.h"
 #include "platform/device_window.h"
 #include "platform/input_panel.h"
 #include "platform/key_filter.h"
@@ -175,6 +176,32 @@ TEST_F(DeviceDialogTest, TallDialogsScrollWhileThePanelIsOn) {
         EXPECT_TRUE(d.scroll_bar_shown());
         EXPECT_EQ(d.panel_scroll().position, 0);
         EXPECT_EQ(d.panel_scroll().maximum, 2);
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
+// Tab to a control under the panel brings it into sight, and back up again.
+TEST_F(DeviceDialogTest, TabToAControlUnderThePanelScrollsItIntoSight) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DeviceDialog dialog(window.screen(), tall_dialog(true));
+    ui_seam::script_dialog(436, [](DeviceDialog& d) {
+        // Between the navigation bar and the panel.
+        const auto in_sight = [&d](int id) {
+            const QRect at(d.control(id)->mapTo(&d, QPoint(0, 0)), d.control(id)->size());
+            return at.top() >= kNavigationBarHeight &&
+                   at.bottom() < kScreenHeight - kMenuBarHeight - kInputPanelHeight;
+        };
+        ASSERT_TRUE(d.scroll_bar_shown());
+        d.focus(1079);
+        ASSERT_FALSE(in_sight(1));
+        QTest::keyClick(d.control(1079), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.control(1));
+        EXPECT_TRUE(in_sight(1));
+        QTest::keyClick(d.control(1), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d.control(1078));
+        EXPECT_TRUE(in_sight(1078)) << "and back up to the first field";
         d.press(kIdOk);
     });
     ui_seam::run_dialog(dialog);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 #include "platform/deferred_delete.h"
 #include "platform/device_metrics.h"
@@ -42,6 +43,11 @@ DeviceWindow::DeviceWindow(const QString& title) {
     input_panel_ = new InputPanel(screen_);
     bottom_bar_ = make_bottom_bar(screen_);
     keep_popups_inside(this, screen_);
+    // F10 reaches the menu bar as on a desktop.
+    auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menu_key, &QShortcut::activated, this, [this] {
+        if (menu_bar_) menu_bar_->open_from_keyboard();
+    });
 }
 
 void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/device_metrics.h"
+#include "platform/modal_guard.h"
 #include "platform/qt_text.h"
 
 namespace pw {
@@ -48,8 +49,11 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
             auto* action = new QAction(button->text(), this);
             actions_[command] = action;
             buttons_[command] = button;
+            entries_.push_back({button, nullptr, command});
         } else {
             auto* popup = new QMenu(button);
+            popup->setTitle(button->text());
+            entries_.push_back({button, popup, 0});
             for (const MenuItemTemplate& item : button_template.popup) {
                 QAction* action = popup->addAction(to_qstring(item.text));
                 action->setCheckable(item.checkable);
@@ -66,6 +70,23 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
         layout->addWidget(button);
     }
     layout->addStretch();
+}
+
+void MenuBar::open_from_keyboard() {
+    // A dialog or message box that waits for the user keeps the bar shut.
+    if (modal_widget()) return;
+    QMenu menu(this);
+    for (const Entry& entry : entries_) {
+        if (entry.popup) {
+            menu.addMenu(entry.popup);
+        } else {
+            const int command = entry.command;
+            connect(menu.addAction(entry.button->text()), &QAction::triggered, this,
+                    [this, command] { on_command_(command); });
+        }
+    }
+    if (!menu.actions().isEmpty()) menu.setActiveAction(menu.actions().front());
+    menu.exec(mapToGlobal(QPoint(0, -menu.sizeHint().height())));
 }
 
 bool MenuBar::is_checked(int command) const {

@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/menu_template.h"
 
 class QAction;
+class QMenu;
 class QToolButton;
 
 namespace pw {
@@ -29,8 +31,19 @@ class MenuBar : public QWidget {
     QToolButton* button_of(int command) const;
     QAction* popup_item_of(int command) const;
 
+    // The bar from the keyboard (F10): one menu of its buttons above the bar, a popup button's
+    // items in a submenu; arrows move, Return chooses, Esc closes. Not while a dialog is up.
+    void open_from_keyboard();
+
   private:
+    struct Entry {
+        QToolButton* button;
+        QMenu* popup;  // none for a button that is a command itself
+        int command;
+    };
+
     int number_;
+    std::vector<Entry> entries_;
     std::function<void(int)> on_command_;
     std::map<int, QAction*> actions_;
     std::map<int, QToolButton*> buttons_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +77,41 @@ TEST(MenuBar, ButtonsFollowTheResources) {
     EXPECT_TRUE(menu_bar_resource(140).buttons[0].popup[0].checked) << "trade lists start on today";
     EXPECT_EQ(popup_resource(154).items.size(), 3u);
     EXPECT_EQ(popup_resource(158).items[1].command, 40134);
+}
+
+// F10 opens the bar as one menu of its buttons; the keyboard walks it to a command.
+TEST(MenuBar, F10OpensTheBarForTheKeyboard) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    std::vector<int> commands;
+    window.set_menu_bar(menu_bar_resource(102), [&](int id) { commands.push_back(id); });
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (const QAction* action : menu->actions()) shown << action->text();
+        QTest::keyClick(menu, Qt::Key_Down);   // 工具
+        QTest::keyClick(menu, Qt::Key_Right);  // its items
+        QTimer::singleShot(0, [] {
+            if (QWidget* items = QApplication::activePopupWidget()) {
+                QTest::keyClick(items, Qt::Key_Down);
+                QTest::keyClick(items, Qt::Key_Return);
+            }
+        });
+    });
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(shown, window.menu_bar()->button_texts());
+    ASSERT_EQ(commands.size(), 1u) << "Return chose a command";
+    EXPECT_NE(window.menu_bar()->popup_item_of(commands[0]), nullptr) << "an item of 工具";
+
+    // Esc closes it again and chooses nothing.
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST_F(ModalGuardTest, NothingOutsideADialogThatLeavesTheScreenInSightTakesATap)
         EXPECT_GT(tap_everywhere_outside(d), 200);
         QTest::qWait(1);
         EXPECT_EQ(QApplication::focusWidget(), d.control(1002)) << "the keys stay with the dialog";
+        close_any_popup_soon();
+        window.menu_bar()->open_from_keyboard();  // what F10 asks for
+        QTest::qWait(1);
         d.type(1001, QStringLiteral("ok"));
         EXPECT_EQ(d.text(1001), QStringLiteral("ok")) << "the dialog itself still takes input";
         d.press(kIdOk);

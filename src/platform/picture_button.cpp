@@ -1,5 +1,6 @@
 #include "platform/picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -20,6 +21,21 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QRectF target(QPointF(0, 0), QSizeF(size()));
     if (isDown()) target.translate(1, 1);  // a pressed picture sinks a little
     renderer.render(&painter, target);
+    // A keyboard user sees which picture Space or Return presses.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    // Return presses a picture as Space does, as on the handheld's action key.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace pw
