@@ -24,9 +24,11 @@ bool Program::start() {
     show_splash(shell_->window().client(), splash_milliseconds_);
     if (ended_) return false;
     const StartupReport report = run_startup_sequence(store_, paths_);
-    for (const UserMessage& message : report.messages) {
-        ui_seam::show_message(shell_->window().screen(), message);
-        if (ended_) return false;
+    for (const auto* messages : {&report.messages, &report.price_file_messages}) {
+        for (const UserMessage& message : *messages) {
+            ui_seam::show_message(shell_->window().screen(), message);
+            if (ended_) return false;
+        }
     }
     if (has_password(store_) &&
         run_password_prompt(shell_->window().screen(), store_) == PromptResult::cancelled) {

@@ -14,7 +14,7 @@ namespace {
 void reload_closing_prices(Store& store, const DevicePaths& paths, StartupReport& report) {
     reset_closing_prices(store.closing_prices);
     const ImportOutcome outcome = import_closing_prices(store.closing_prices, paths.price_file);
-    if (outcome.message) report.messages.push_back(*outcome.message);
+    if (outcome.message) report.price_file_messages.push_back(*outcome.message);
 }
 
 std::u16string why_not_loaded(LoadOutcome outcome) {

@@ -14,7 +14,10 @@ struct StartupReport {
     bool built_defaults = false;
     // False when a data file that did not load could not be kept aside: it must not be saved over.
     bool unloaded_file_kept = true;
-    std::vector<UserMessage> messages;  // to show in this order
+    std::vector<UserMessage> messages;  // of the data file, to show in this order
+    // Of the start-up price file's import, shown after them. A command that imports a price file
+    // of its own leaves them out.
+    std::vector<UserMessage> price_file_messages;
 };
 
 // Loads the data file, or builds the default data set when it is missing, foreign, damaged or

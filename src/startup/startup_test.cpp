@@ -65,11 +65,12 @@ TEST_F(StartupTest, AFirstStartBuildsExactlyTheDefaults) {
 }
 
 TEST_F(StartupTest, WithoutAPriceFileTheOpenFailureIsReportedOnceOrTwice) {
-    EXPECT_EQ(run_startup_sequence(store, paths).messages,
+    EXPECT_EQ(run_startup_sequence(store, paths).price_file_messages,
               (std::vector<UserMessage>{kNoPriceFile, kNoPriceFile}));
     ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
     Store again;
-    EXPECT_EQ(run_startup_sequence(again, paths).messages, std::vector<UserMessage>{kNoPriceFile});
+    EXPECT_EQ(run_startup_sequence(again, paths).price_file_messages,
+              std::vector<UserMessage>{kNoPriceFile});
     EXPECT_EQ(again.closing_prices.size(), 0u);
 }
 

@@ -119,6 +119,18 @@ TEST(DataTool, ImportPricesAddsAndUpdatesPricesAndSavesThem) {
     EXPECT_FALSE(std::filesystem::exists(device_paths(folder.root.path()).backups));
 }
 
+// Without a start-up price file, a successful import says nothing on standard error: the missing
+// start-up file is no failure of the command.
+TEST(DataTool, ImportPricesWithoutAStartUpPriceFileSucceedsQuietly) {
+    TempFolder root;
+    const std::string file = (root / "20030205.txt").string();
+    testing::write_bytes(file, kLine600000);
+    const ToolRun imported = run({"import-prices", root.path().string(), file});
+    EXPECT_EQ(imported.code, 0);
+    EXPECT_EQ(imported.err, "");
+    EXPECT_EQ(imported.out.rfind("获取收盘价成功。\n", 0), 0u);
+}
+
 TEST(DataTool, ImportPricesKeepsAndSavesTheLinesBeforeAFormatError) {
     const PriceFolder folder;
     const ToolRun imported = folder.import(kLine1000002 + kLineTooLong + kLine600000);

@@ -18,7 +18,7 @@ void report_failure(const std::string& file, const ImportOutcome& outcome, std::
 
 int import_prices_command(const std::string& root, const std::string& file, std::ostream& out,
                           std::ostream& err) {
-    StartedDataFolder folder(root, err);
+    StartedDataFolder folder(root, err, StartupPriceMessages::left_out);
     if (!folder.started()) return kFileProblem;
     const ImportOutcome outcome = import_closing_prices(folder.store().closing_prices, file);
     if (outcome.result == PriceFileResult::done) {

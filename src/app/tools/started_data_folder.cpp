@@ -5,16 +5,25 @@
 
 namespace pw {
 
-StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ostream& err)
+namespace {
+
+void tell(const std::vector<UserMessage>& messages, std::ostream& err) {
+    for (const UserMessage& message : messages)
+        err << to_utf8(message.caption) << ": " << to_utf8(message.text) << "\n";
+}
+
+}  // namespace
+
+StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ostream& err,
+                                     StartupPriceMessages price_messages)
     : lock_(root), paths_(device_paths(root)) {
     if (!started()) {
         err << "pursewell-data: " << lock_.reason() << "\n";
         return;
     }
     report_ = run_startup_sequence(store_, paths_);
-    for (const UserMessage& message : report_.messages) {
-        err << to_utf8(message.caption) << ": " << to_utf8(message.text) << "\n";
-    }
+    tell(report_.messages, err);
+    if (price_messages == StartupPriceMessages::told) tell(report_.price_file_messages, err);
 }
 
 bool StartedDataFolder::save(std::ostream& out, std::ostream& err) {

@@ -10,12 +10,17 @@
 
 namespace pw {
 
+// Whether the start-up price file's messages are told: not by a command that imports a price file
+// of its own, whose success they would only cloud.
+enum class StartupPriceMessages { told, left_out };
+
 // A data folder opened as the program opens it: its lock taken, the data file loaded or the
 // defaults built, "My Documents/Price.txt" imported. Start-up messages go to `err`, as the window
 // would show them. The lock is held until this object ends.
 class StartedDataFolder {
   public:
-    StartedDataFolder(const std::filesystem::path& root, std::ostream& err);
+    StartedDataFolder(const std::filesystem::path& root, std::ostream& err,
+                      StartupPriceMessages price_messages = StartupPriceMessages::told);
 
     // False when another run holds the folder or its lock failed: nothing was read.
     bool started() const { return lock_.state() == FolderLock::State::held; }
