@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-
-#include <QTest>
 #include <QToolButton>
 
 #include "accounts/account_form.h"

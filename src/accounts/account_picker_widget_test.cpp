@@ -54,7 +54,8 @@ TEST(AccountPicker, ANameTooLongForTheBoxIsReadWhole) {
     AccountPicker picker(&client, store, ActiveBook::household, [] {});
     EXPECT_EQ(picker.toolTip(), QStringLiteral("工商银行卡"));
     const QFontMetrics metrics(picker.view()->font());
-    EXPECT_GT(picker.view()->minimumWidth(), metrics.horizontalAdvance(QStringLiteral("工商银行卡")))
+    EXPECT_GT(picker.view()->minimumWidth(),
+              metrics.horizontalAdvance(QStringLiteral("工商银行卡")))
         << "the list opens wide enough";
     EXPECT_EQ(picker.itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("工商银行卡"));
     picker.setCurrentIndex(1);

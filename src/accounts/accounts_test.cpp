@@ -259,7 +259,8 @@ TEST_F(AccountsTest, ThePickerOffersTheCurrentAccountFirst) {
 // Files of earlier versions name the A-share kind "A股-基金-债卷": such an account loads and is
 // edited like any other, and is stored under the one spelling, "A股-基金-债券".
 TEST_F(AccountsTest, AnAccountOfTheOldBondSpellingIsStoredUnderTheOneSpelling) {
-    Account* old = add_account(store.accounts, {.name = u"长线", .kind_text = u"A股-基金-债卷", .kind = 4});
+    Account* old =
+        add_account(store.accounts, {.name = u"长线", .kind_text = u"A股-基金-债卷", .kind = 4});
     const AccountForm form =
         account_form_of(store, old, ActiveBook::securities, make_date(2003, 1, 2));
     EXPECT_EQ(form.kind_index, 0);

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/device_dialog.h"
 #include "platform/device_metrics.h"

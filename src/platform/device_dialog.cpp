@@ -24,6 +24,7 @@
 #include "platform/artwork.h"
 #include "platform/device_metrics.h"
 #include "platform/dialog_controls.h"
+#include "platform/focus_cycle.h"
 #include "platform/input_panel.h"
 #include "platform/key_filter.h"
 #include "platform/qt_text.h"
@@ -177,41 +178,8 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-namespace {
-
-// The widget that takes the focus for `widget`: a spin box hands it to its edit, an editable combo
-// box's edit to the combo box.
-QWidget* focus_target(QWidget* widget) {
-    while (QWidget* proxy = widget->focusProxy()) widget = proxy;
-    return widget;
-}
-
-}  // namespace
-
-std::vector<QWidget*> DeviceDialog::tab_stops() const {
-    std::vector<QWidget*> stops;
-    for (QWidget* widget = nextInFocusChain(); widget && widget != this;
-         widget = widget->nextInFocusChain()) {
-        if (!isAncestorOf(widget) || !widget->isVisible()) continue;
-        QWidget* target = focus_target(widget);
-        if (!target->isEnabled() || !(target->focusPolicy() & Qt::TabFocus)) continue;
-        if (std::find(stops.begin(), stops.end(), target) == stops.end()) stops.push_back(target);
-    }
-    return stops;
-}
-
 bool DeviceDialog::focusNextPrevChild(bool next) {
-    const std::vector<QWidget*> stops = tab_stops();
-    if (stops.empty()) return true;
-    const QWidget* now = QApplication::focusWidget();
-    const auto at = std::find_if(stops.begin(), stops.end(), [now](const QWidget* stop) {
-        return stop == now || stop->isAncestorOf(now);
-    });
-    const auto count = static_cast<std::ptrdiff_t>(stops.size());
-    std::ptrdiff_t index = next ? 0 : count - 1;  // from the dialog itself: the first or last
-    if (at != stops.end()) index = ((at - stops.begin()) + (next ? 1 : count - 1)) % count;
-    stops[static_cast<size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    return move_focus_within(*this, next);
 }
 
 void DeviceDialog::showEvent(QShowEvent* event) {

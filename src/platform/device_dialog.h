@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 #include <map>
-#include <vector>
 
 #include "common/date.h"
 #include "platform/dialog_template.h"
@@ -120,8 +119,6 @@ class DeviceDialog : public QWidget {
   private:
     // Whether the user can press the button now: shown and enabled.
     bool can_press(int id) const;
-    // The controls Tab stops at, in focus-chain order.
-    std::vector<QWidget*> tab_stops() const;
     void build_navigation_bar(const QString& caption);
     void build_control(const ControlTemplate& control);
     void wire_control(int id, QWidget* widget);

@@ -107,7 +107,8 @@ TEST(MenuBar, F10OpensTheBarForTheKeyboard) {
 
     // Esc closes it again and chooses nothing.
     QTimer::singleShot(0, [] {
-        if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
     });
     QTest::keyClick(&window, Qt::Key_F10);
     EXPECT_EQ(commands.size(), 1u);

@@ -16,7 +16,7 @@ enum class DownloadResult { done, failed, cancelled };
 
 struct DownloadOutcome {
     DownloadResult result = DownloadResult::failed;
-    std::string detail;  // for a log: "HTTP 404", "no data for 30000 ms", the network error text
+    std::string detail;   // for a log: "HTTP 404", "no data for 30000 ms", the network error text
     int http_status = 0;  // the server's status when it answered outside 200–299, else 0
 };
 

@@ -1,8 +1,8 @@
 #include "platform/ui_seam.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +12,7 @@
 #include "common/text_encoding.h"
 #include "platform/device_dialog.h"
 #include "platform/device_window.h"
+#include "platform/file_chooser.h"
 #include "platform/message_box.h"
 #include "platform/modal_guard.h"
 #include "platform/qt_text.h"
@@ -212,12 +213,17 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
         });
         return script ? script->file : std::nullopt;
     }
-    QFileDialog chooser(owner, caption, QString(), filter);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    const Waiting waiting([&chooser] { chooser.reject(); });
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return std::nullopt;
-    return std::filesystem::path(chooser.selectedFiles().front().toStdString());
+    // The choice stands inside the device screen, like every dialog.
+    FileChooser chooser(device_screen_for(owner), caption, filter_patterns(filter),
+                        QDir::homePath().toStdU16String());
+    chooser.show();
+    chooser.raise();
+    const ModalGuard guard(&chooser);
+    QEventLoop loop;
+    QObject::connect(&chooser, &FileChooser::finished, &loop, &QEventLoop::quit);
+    const Waiting waiting([&chooser] { chooser.cancel(); });
+    if (!chooser.ended()) loop.exec();
+    return chooser.chosen();
 }
 
 void script_dialog(int number, DialogScript script) {

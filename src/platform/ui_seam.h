@@ -46,7 +46,7 @@ int run_dialog(DeviceDialog& dialog);
 // A popup menu at a point of the owner: the command chosen, or 0 when it was dismissed.
 int show_popup(QWidget* owner, const PopupTemplate& popup, QPoint where);
 
-// The platform's open-file dialog: the file chosen, or none.
+// The open-file choice, inside the device screen (`FileChooser`): the file chosen, or none.
 std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const QString& caption,
                                                          const QString& filter);
 

@@ -127,7 +127,7 @@ void run_closing_price_fetch_dialog(QWidget* screen, ClosingPriceList& prices,
     dialog.on_tab_changed(kSource, [&](int now) { show_source(dialog, now); });
     dialog.on_click(kBrowse, [&] {
         if (const auto file = ui_seam::choose_file_to_open(
-                &dialog, QStringLiteral("打开收盘价文件"), QStringLiteral("Text (*.txt)")))
+                &dialog, QStringLiteral("打开收盘价文件"), QStringLiteral("文本文件 (*.txt)")))
             dialog.set_text(kPath, QString::fromStdU16String(file->u16string()));
     });
     dialog.on_click(kStart, [&] { fetch.start(); });

@@ -150,7 +150,8 @@ TEST_F(ClosingPriceFetchDialogTest, EachWayOutDuringADownloadCancelsItAndKeepsTh
              QTest::mouseClick(dialog.findChild<QToolButton*>(QStringLiteral("navigation_ok")),
                                Qt::LeftButton);
          }},
-        {"Esc", [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kDay), Qt::Key_Escape); }},
+        {"Esc",
+         [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kDay), Qt::Key_Escape); }},
     };
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);

@@ -165,9 +165,9 @@ TEST(DialogTemplates, EscTakesEveryDialogsWayOut) {
         ASSERT_EQ(pressed.size(), 1u) << "dialog " << entry.dialog.number << " has no way out";
         const int way_out = pressed[0];
         const auto is_way_out = [&](int id) {
-            const auto found = std::find_if(
-                entry.dialog.controls.begin(), entry.dialog.controls.end(),
-                [id](const ControlTemplate& control) { return control.id == id; });
+            const auto found =
+                std::find_if(entry.dialog.controls.begin(), entry.dialog.controls.end(),
+                             [id](const ControlTemplate& control) { return control.id == id; });
             // Never "确定": Esc confirms nothing.
             if (found == entry.dialog.controls.end()) return id == kIdOk;
             return found->text == u"取消" || found->text == u"关闭" || found->text == u"退出";

@@ -67,7 +67,9 @@ SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists&
       holdings_(holdings),
       list_(host, holdings_list(),
             {.chosen =
-                 [this](void* row) { host_.state().current_holding = static_cast<const Holding*>(row); },
+                 [this](void* row) {
+                     host_.state().current_holding = static_cast<const Holding*>(row);
+                 },
              .opened = [this](void* row) { show_holding_details(static_cast<Holding*>(row)); }}) {
     // The screen lives as long as its list.
     setParent(list_.view());

@@ -1,10 +1,12 @@
 #include "shell/price_fetch_tour.h"
 
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
 #include <fstream>
 
 #include "platform/device_dialog.h"
+#include "platform/file_chooser.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/price_dialogs.h"
@@ -78,6 +80,29 @@ bool take_imported_file(TourCamera& tour, Shell& shell, const std::filesystem::p
     return taken;
 }
 
+// "浏览": the choice of a file inside the device screen, on a folder of daily files.
+bool take_file_chooser(TourCamera& tour, Shell& shell, const std::filesystem::path& folder) {
+    const std::filesystem::path files = folder / "prices";
+    std::filesystem::create_directories(files / "2003");
+    for (const char* name : {"20031229.txt", "20031230.txt", "20031231.txt"})
+        std::ofstream(files / name, std::ios::binary) << "600000,PF,12.80\r\n";
+    FileChooser chooser(shell.window().screen(), QStringLiteral("打开收盘价文件"),
+                        {QStringLiteral("*.txt")}, files);
+    chooser.show();
+    chooser.raise();
+    // The list fills from the disk as it is read.
+    QEventLoop loading;
+    QTimer::singleShot(2000, &loading, &QEventLoop::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loading, [&] {
+        if (chooser.shown_names().size() == 4) loading.quit();
+    });
+    poll.start(20);
+    loading.exec();
+    chooser.tap(QStringLiteral("20031231.txt"));
+    return tour.take(QStringLiteral("file-chooser"));
+}
+
 }  // namespace
 
 bool take_price_fetch_screens(TourCamera& tour, Shell& shell, const std::filesystem::path& folder) {
@@ -90,6 +115,7 @@ bool take_price_fetch_screens(TourCamera& tour, Shell& shell, const std::filesys
           all;
     all = take_waiting_download(tour, shell, folder) && all;
     all = take_failed_download(tour, shell, folder) && all;
+    all = take_file_chooser(tour, shell, folder) && all;
     return take_imported_file(tour, shell, folder) && all;
 }
 

@@ -46,8 +46,7 @@ void tap(DeviceDialog& dialog, int id) {
 
 std::vector<std::u16string> shown_message_texts() {
     std::vector<std::u16string> texts;
-    for (const ShownMessage& shown : ui_seam::shown_messages())
-        texts.push_back(shown.message.text);
+    for (const ShownMessage& shown : ui_seam::shown_messages()) texts.push_back(shown.message.text);
     return texts;
 }
 

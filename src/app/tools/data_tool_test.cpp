@@ -192,9 +192,10 @@ TEST(DataTool, ExportsOneTableAsCsv) {
     const ToolRun accounts =
         run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
     ASSERT_EQ(accounts.code, 0) << accounts.err;
-    EXPECT_EQ(accounts.out,
-              "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
-              "3,\"工资卡, 主\",,,,,,,2,12.50\r\n");
+    EXPECT_EQ(
+        accounts.out,
+        "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
+        "3,\"工资卡, 主\",,,,,,,2,12.50\r\n");
 
     const ToolRun journal = run(
         {"export", (root / "PWELL.DAT").string(), "--table", "transactions", "--format", "csv"});
@@ -221,10 +222,11 @@ TEST(DataTool, AccountColumnsNameWhatEachBookKeepsInThem) {
     const ToolRun accounts =
         run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
     ASSERT_EQ(accounts.code, 0) << accounts.err;
-    EXPECT_EQ(accounts.out,
-              "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
-              "1,工资卡,,,95588,生日,,,2,0.00\r\n"
-              "2,长线,,,,,50000.00,蓝筹,4,0.00\r\n");
+    EXPECT_EQ(
+        accounts.out,
+        "id,name,kind_text,bank,phone,password_memo,opening_funds,description,kind,balance\r\n"
+        "1,工资卡,,,95588,生日,,,2,0.00\r\n"
+        "2,长线,,,,,50000.00,蓝筹,4,0.00\r\n");
 }
 
 TEST(DataTool, NeverPrintsThePasswordVerifier) {
