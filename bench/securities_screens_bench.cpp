@@ -83,6 +83,33 @@ void BM_StoreSecuritiesPurchase(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreSecuritiesPurchase)->Unit(benchmark::kMicrosecond);
 
+// A sale of a held code on a full journal: its realised profit is taken against the holding just
+// before it, which replays the code's records of the account up to the sale. The holding is put
+// back as for the purchase; the realised-profit list keeps one entry an iteration.
+void BM_StoreSecuritiesSale(benchmark::State& state) {
+    SecuritiesScreens screens;
+    screens.leave_room_for_one_record();
+    Store& store = screens.store;
+    HoldingLists& holdings = screens.shell.holdings();
+    const TradeContext context{store.closing_prices, store.fee_schedules, holdings,
+                               *screens.account};
+    Holding* holding = holdings.find(screens.account,
+                                     holdings_with_units(holdings, *screens.account).front()->code);
+    const Holding before = *holding;
+    const BuySellInput sale{
+        .date = make_date(2004, 6, 1), .code = before.code, .price = u"10.50", .quantity = u"1"};
+    for (auto _ : state) {
+        const TradeCheck checked = check_buy_sell(context, TradeDirection::sell, sale);
+        const Transaction* stored =
+            store_securities_record(store, holdings, std::get<SecuritiesValues>(checked));
+        state.PauseTiming();
+        journal_remove(store.journal, stored);
+        *holding = before;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoreSecuritiesSale)->Unit(benchmark::kMicrosecond);
+
 void BM_SecuritiesAccountFigures(benchmark::State& state) {
     SecuritiesScreens screens;
     for (auto _ : state) {
