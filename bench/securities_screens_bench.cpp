@@ -54,12 +54,13 @@ void BM_OpenSecuritiesAccount(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSecuritiesAccount)->Unit(benchmark::kMillisecond);
 
-// A purchase of a code the account holds makes the journal full again. It is dated in the book's
-// last year, as most purchases fall in a year that already has records. Taking the record out of
+// A trade of a code the account holds makes the journal full again. It is dated in the book's
+// last year, as most trades fall in a year that already has records. Taking the record out of
 // the journal leaves its units in the holding, so the holding is put back as it was before the
-// purchase (a purchase touches no other holding and no profit): every iteration stores into the
-// same data, without the rebuild a removal would otherwise need.
-void BM_StoreSecuritiesPurchase(benchmark::State& state) {
+// trade: every iteration stores into the same data, without the rebuild a removal would otherwise
+// need. A sale also leaves its entry in the realised-profit list, one an iteration.
+void store_trade_again_and_again(benchmark::State& state, TradeDirection direction,
+                                 const std::u16string& quantity) {
     SecuritiesScreens screens;
     screens.leave_room_for_one_record();
     Store& store = screens.store;
@@ -69,10 +70,12 @@ void BM_StoreSecuritiesPurchase(benchmark::State& state) {
     Holding* holding = holdings.find(screens.account,
                                      holdings_with_units(holdings, *screens.account).front()->code);
     const Holding before = *holding;
-    const BuySellInput purchase{
-        .date = make_date(2004, 6, 1), .code = before.code, .price = u"10.50", .quantity = u"100"};
+    const BuySellInput trade{.date = make_date(2004, 6, 1),
+                             .code = before.code,
+                             .price = u"10.50",
+                             .quantity = quantity};
     for (auto _ : state) {
-        const TradeCheck checked = check_buy_sell(context, TradeDirection::buy, purchase);
+        const TradeCheck checked = check_buy_sell(context, direction, trade);
         const Transaction* stored =
             store_securities_record(store, holdings, std::get<SecuritiesValues>(checked));
         state.PauseTiming();
@@ -81,32 +84,16 @@ void BM_StoreSecuritiesPurchase(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_StoreSecuritiesPurchase(benchmark::State& state) {
+    store_trade_again_and_again(state, TradeDirection::buy, u"100");
+}
 BENCHMARK(BM_StoreSecuritiesPurchase)->Unit(benchmark::kMicrosecond);
 
-// A sale of a held code on a full journal: its realised profit is taken against the holding just
-// before it, which replays the code's records of the account up to the sale. The holding is put
-// back as for the purchase; the realised-profit list keeps one entry an iteration.
+// A sale's realised profit is taken against the holding just before it: the code's records of the
+// account are replayed up to the sale.
 void BM_StoreSecuritiesSale(benchmark::State& state) {
-    SecuritiesScreens screens;
-    screens.leave_room_for_one_record();
-    Store& store = screens.store;
-    HoldingLists& holdings = screens.shell.holdings();
-    const TradeContext context{store.closing_prices, store.fee_schedules, holdings,
-                               *screens.account};
-    Holding* holding = holdings.find(screens.account,
-                                     holdings_with_units(holdings, *screens.account).front()->code);
-    const Holding before = *holding;
-    const BuySellInput sale{
-        .date = make_date(2004, 6, 1), .code = before.code, .price = u"10.50", .quantity = u"1"};
-    for (auto _ : state) {
-        const TradeCheck checked = check_buy_sell(context, TradeDirection::sell, sale);
-        const Transaction* stored =
-            store_securities_record(store, holdings, std::get<SecuritiesValues>(checked));
-        state.PauseTiming();
-        journal_remove(store.journal, stored);
-        *holding = before;
-        state.ResumeTiming();
-    }
+    store_trade_again_and_again(state, TradeDirection::sell, u"1");
 }
 BENCHMARK(BM_StoreSecuritiesSale)->Unit(benchmark::kMicrosecond);
 

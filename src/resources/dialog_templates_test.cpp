@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <span>
 
@@ -115,19 +116,35 @@ std::vector<int> shown_buttons(const DialogTemplate& dialog) {
     return ids;
 }
 
+// Each dialog of the table, shown, with every button (and the navigation bar's "ok") noting its
+// id when pressed instead of acting.
+class DialogTemplateKeys : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    void for_each_dialog(const std::function<void(const DialogEntry&, DeviceDialog&)>& check) {
+        for (const DialogEntry& entry : every_dialog()) {
+            DeviceDialog dialog(window.screen(), entry.dialog);
+            for (const int id : shown_buttons(entry.dialog))
+                dialog.on_click(id, [this, id] { pressed.push_back(id); });
+            dialog.on_click(kIdOk, [this] { pressed.push_back(kIdOk); });
+            dialog.show();
+            pressed.clear();
+            check(entry, dialog);
+        }
+    }
+
+    DeviceWindow window{QStringLiteral("test")};
+    std::vector<int> pressed;
+};
+
 // Return presses the button with the focus ("取消" with the focus cancels, never stores), and
 // from a field the dialog's default button: "ok", or "计算" in a calculator.
-TEST(DialogTemplates, ReturnPressesTheFocusedButton) {
-    DeviceWindow window(QStringLiteral("test"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    for (const DialogEntry& entry : every_dialog()) {
-        DeviceDialog dialog(window.screen(), entry.dialog);
-        std::vector<int> pressed;
-        for (const int id : shown_buttons(entry.dialog))
-            dialog.on_click(id, [&pressed, id] { pressed.push_back(id); });
-        dialog.on_click(kIdOk, [&pressed] { pressed.push_back(kIdOk); });
-        dialog.show();
+TEST_F(DialogTemplateKeys, ReturnPressesTheFocusedButton) {
+    for_each_dialog([this](const DialogEntry& entry, DeviceDialog& dialog) {
         for (const int id : shown_buttons(entry.dialog)) {
             pressed.clear();
             dialog.focus(id);
@@ -145,21 +162,12 @@ TEST(DialogTemplates, ReturnPressesTheFocusedButton) {
                 << "dialog " << entry.dialog.number << ", field " << control.id;
             break;
         }
-    }
+    });
 }
 
 // Every dialog has a way out that Esc takes: "取消", "关闭", or "ok" where the dialog only shows.
-TEST(DialogTemplates, EscTakesEveryDialogsWayOut) {
-    DeviceWindow window(QStringLiteral("test"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    for (const DialogEntry& entry : every_dialog()) {
-        DeviceDialog dialog(window.screen(), entry.dialog);
-        std::vector<int> pressed;
-        for (const int id : shown_buttons(entry.dialog))
-            dialog.on_click(id, [&pressed, id] { pressed.push_back(id); });
-        dialog.on_click(kIdOk, [&pressed] { pressed.push_back(kIdOk); });
-        dialog.show();
+TEST_F(DialogTemplateKeys, EscTakesEveryDialogsWayOut) {
+    for_each_dialog([this](const DialogEntry& entry, DeviceDialog& dialog) {
         dialog.setFocus();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         ASSERT_EQ(pressed.size(), 1u) << "dialog " << entry.dialog.number << " has no way out";
@@ -173,7 +181,7 @@ TEST(DialogTemplates, EscTakesEveryDialogsWayOut) {
             return found->text == u"取消" || found->text == u"关闭" || found->text == u"退出";
         };
         EXPECT_TRUE(is_way_out(way_out)) << "dialog " << entry.dialog.number << ", " << way_out;
-    }
+    });
 }
 
 // Tab and Shift+Tab go round each dialog's own controls, however often they are pressed: the
