@@ -1,5 +1,6 @@
 #include "platform/file_chooser.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include "platform/device_metrics.h"
 #include "platform/focus_cycle.h"
@@ -31,6 +33,21 @@ QPushButton* make_button(const QString& text, int x, int y, QWidget* parent) {
     return button;
 }
 
+// Folders and files told apart at a glance, whatever icon theme the desktop has.
+class FolderAndFileIcons : public QAbstractFileIconProvider {
+  public:
+    explicit FolderAndFileIcons(const QStyle* style) : style_(style) {}
+    QIcon icon(IconType type) const override {
+        return style_->standardIcon(type == Folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+    }
+    QIcon icon(const QFileInfo& info) const override {
+        return style_->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+    }
+
+  private:
+    const QStyle* style_;
+};
+
 }  // namespace
 
 QStringList filter_patterns(const QString& filter) {
@@ -52,6 +69,8 @@ FileChooser::FileChooser(QWidget* device_screen, const QString& caption,
     folder_label_ = new QLabel(this);
     folder_label_->setGeometry(kMargin, top, kScreenWidth - 2 * kMargin, 18);
     model_ = new QFileSystemModel(this);
+    icons_ = std::make_unique<FolderAndFileIcons>(style());
+    model_->setIconProvider(icons_.get());
     model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     model_->setNameFilters(patterns);
     model_->setNameFilterDisables(false);  // files that do not match are not listed at all
@@ -73,6 +92,11 @@ FileChooser::FileChooser(QWidget* device_screen, const QString& caption,
     connect(cancel_button, &QPushButton::clicked, this, &FileChooser::cancel);
     open_folder(start_folder);
     list_->setFocus();
+}
+
+// The model asks the icons until it goes: it goes first.
+FileChooser::~FileChooser() {
+    delete model_;
 }
 
 std::filesystem::path FileChooser::folder() const {

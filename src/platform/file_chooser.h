@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+class QAbstractFileIconProvider;
 class QFileSystemModel;
 class QLabel;
 class QListView;
@@ -22,6 +24,7 @@ class FileChooser : public QWidget {
     // `patterns` are name filters such as "*.txt".
     FileChooser(QWidget* device_screen, const QString& caption, const QStringList& patterns,
                 const std::filesystem::path& start_folder);
+    ~FileChooser() override;
 
     std::filesystem::path folder() const;
     void open_folder(const std::filesystem::path& folder);
@@ -49,6 +52,7 @@ class FileChooser : public QWidget {
     void activate(const QModelIndex& index);
     void end(std::optional<std::filesystem::path> file);
 
+    std::unique_ptr<QAbstractFileIconProvider> icons_;
     QFileSystemModel* model_;
     QListView* list_;
     QLabel* folder_label_;

@@ -43,6 +43,8 @@ MenuBar::MenuBar(QWidget* parent, const MenuBarTemplate& bar, std::function<void
         auto* button = new QToolButton(this);
         button->setText(to_qstring(button_template.text));
         button->setFixedHeight(kMenuBarHeight - 2);
+        // Tapped, or reached from the keyboard through F10: no Tab stop without a mark.
+        button->setFocusPolicy(Qt::NoFocus);
         if (button_template.popup.empty()) {
             const int command = button_template.command;
             connect(button, &QToolButton::clicked, this, [this, command] { on_command_(command); });
@@ -85,7 +87,6 @@ void MenuBar::open_from_keyboard() {
                     [this, command] { on_command_(command); });
         }
     }
-    if (!menu.actions().isEmpty()) menu.setActiveAction(menu.actions().front());
     menu.exec(mapToGlobal(QPoint(0, -menu.sizeHint().height())));
 }
 

@@ -91,6 +91,7 @@ TEST(MenuBar, F10OpensTheBarForTheKeyboard) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (const QAction* action : menu->actions()) shown << action->text();
+        QTest::keyClick(menu, Qt::Key_Down);   // 新建
         QTest::keyClick(menu, Qt::Key_Down);   // 工具
         QTest::keyClick(menu, Qt::Key_Right);  // its items
         QTimer::singleShot(0, [] {

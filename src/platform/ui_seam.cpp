@@ -213,7 +213,9 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
         });
         return script ? script->file : std::nullopt;
     }
-    // The choice stands inside the device screen, like every dialog.
+    // The choice stands inside the device screen, like every dialog; the keys go back to where
+    // they were when it ends.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
     FileChooser chooser(device_screen_for(owner), caption, filter_patterns(filter),
                         QDir::homePath().toStdU16String());
     chooser.show();
@@ -223,6 +225,7 @@ std::optional<std::filesystem::path> choose_file_to_open(QWidget* owner, const Q
     QObject::connect(&chooser, &FileChooser::finished, &loop, &QEventLoop::quit);
     const Waiting waiting([&chooser] { chooser.cancel(); });
     if (!chooser.ended()) loop.exec();
+    if (focused) focused->setFocus();
     return chooser.chosen();
 }
 

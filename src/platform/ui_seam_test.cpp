@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
 #include "platform/device_dialog.h"
 #include "platform/device_window.h"
+#include "platform/file_chooser.h"
 
 namespace pw {
 namespace {
@@ -81,6 +86,28 @@ TEST_F(UiSeamTest, AWrongIdAndAButtonOutOfReachFail) {
     run(112);
     EXPECT_EQ(failures, (std::vector<std::string>{"dialog 112 has no control 1009",
                                                   "button 2 of dialog 112 is hidden or disabled"}));
+}
+
+// With nobody scripting, the file choice waits for the user inside the device screen; when it
+// ends, the keys go back to the field of the dialog that opened it.
+TEST_F(UiSeamTest, TheFileChoiceGivesTheKeysBackToTheDialog) {
+    ui_seam::stop_scripting();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    DeviceDialog dialog(window.screen(), dialog_template(124));
+    dialog.show();
+    dialog.focus(1008);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.control(1008));
+    QTimer::singleShot(0, [this] {
+        auto* chooser = window.findChild<FileChooser*>();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(ui_seam::choose_file_to_open(&dialog, QStringLiteral("打开收盘价文件"),
+                                           QStringLiteral("文本文件 (*.txt)")),
+              std::nullopt);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.control(1008));
 }
 
 }  // namespace
