@@ -84,9 +84,9 @@ FileChooser::FileChooser(QWidget* device_screen, const QString& caption,
     connect(list_, &QListView::activated, this, &FileChooser::activate);
     auto* up = make_button(QStringLiteral("上一级"), kMargin, buttons_top, this);
     connect(up, &QPushButton::clicked, this, &FileChooser::go_up);
-    open_ =
+    auto* open_button =
         make_button(QStringLiteral("打开"), kScreenWidth - 2 * (64 + kMargin), buttons_top, this);
-    connect(open_, &QPushButton::clicked, this, &FileChooser::open_picked);
+    connect(open_button, &QPushButton::clicked, this, &FileChooser::open_picked);
     auto* cancel_button =
         make_button(QStringLiteral("取消"), kScreenWidth - 64 - kMargin, buttons_top, this);
     connect(cancel_button, &QPushButton::clicked, this, &FileChooser::cancel);

@@ -10,7 +10,6 @@ class QAbstractFileIconProvider;
 class QFileSystemModel;
 class QLabel;
 class QListView;
-class QPushButton;
 
 namespace pw {
 
@@ -56,7 +55,6 @@ class FileChooser : public QWidget {
     QFileSystemModel* model_;
     QListView* list_;
     QLabel* folder_label_;
-    QPushButton* open_;
     bool ended_ = false;
     std::optional<std::filesystem::path> chosen_;
 };
