@@ -1,6 +1,8 @@
 #include "platform/device_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
@@ -43,11 +45,29 @@ DeviceWindow::DeviceWindow(const QString& title) {
     input_panel_ = new InputPanel(screen_);
     bottom_bar_ = make_bottom_bar(screen_);
     keep_popups_inside(this, screen_);
-    // F10 reaches the menu bar as on a desktop.
+    // F10 reaches the menu bar as on a desktop; so does Alt pressed and let go alone.
     auto* menu_key = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menu_key, &QShortcut::activated, this, [this] {
-        if (menu_bar_) menu_bar_->open_from_keyboard();
-    });
+    connect(menu_key, &QShortcut::activated, this, &DeviceWindow::open_menu_bar);
+    qApp->installEventFilter(this);
+}
+
+void DeviceWindow::open_menu_bar() {
+    if (menu_bar_) menu_bar_->open_from_keyboard();
+}
+
+bool DeviceWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!key || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto* pressed = static_cast<const QKeyEvent*>(event);
+    if (pressed->isAutoRepeat()) return false;
+    if (event->type() == QEvent::KeyPress) {
+        alt_alone_ = pressed->key() == Qt::Key_Alt;
+    } else if (pressed->key() == Qt::Key_Alt && alt_alone_) {
+        alt_alone_ = false;
+        open_menu_bar();
+    }
+    return false;
 }
 
 void DeviceWindow::set_menu_bar(const MenuBarTemplate& bar, std::function<void(int)> on_command) {

@@ -48,13 +48,18 @@ class DeviceWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt pressed and let go with no other key between opens the menu bar.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void open_menu_bar();
+
     QWidget* screen_;
     ClientArea* client_;
     QWidget* bottom_bar_;
     InputPanel* input_panel_;
     MenuBar* menu_bar_ = nullptr;
+    bool alt_alone_ = false;  // Alt is down and no other key came since
 };
 
 }  // namespace pw

@@ -116,5 +116,32 @@ TEST(MenuBar, F10OpensTheBarForTheKeyboard) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// Alt alone opens the bar too; Alt with another key is that key's, not the bar's.
+TEST(MenuBar, AltPressedAndLetGoAloneOpensTheBar) {
+    DeviceWindow window(QStringLiteral("test"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.set_menu_bar(menu_bar_resource(102), [](int) {});
+    int opened = 0;
+    const auto count_and_close_soon = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                ++opened;
+                menu->close();
+            }
+        });
+    };
+    count_and_close_soon();
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    EXPECT_EQ(opened, 1);
+    count_and_close_soon();
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    QTest::qWait(1);
+    EXPECT_EQ(opened, 1);
+}
+
 }  // namespace
 }  // namespace pw
