@@ -163,12 +163,7 @@ void DeviceDialog::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A button with the focus is the one the user means; from a field, the default one.
-            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-                button && isAncestorOf(button)) {
-                button->click();
-            } else if (can_press(default_id_)) {
-                press(default_id_);
-            }
+            if (!click_focused_button(*this) && can_press(default_id_)) press(default_id_);
             return;
         case Qt::Key_Escape:
             if (can_press(escape_id_)) press(escape_id_);

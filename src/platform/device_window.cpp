@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include "platform/caption_bar.h"
 #include "platform/deferred_delete.h"
 #include "platform/device_metrics.h"
 #include "platform/input_panel.h"
@@ -33,12 +34,9 @@ DeviceWindow::DeviceWindow(const QString& title) {
     setFixedSize(kScreenWidth, kScreenHeight);
     screen_ = new QWidget(this);
     screen_->setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    auto* navigation = new QLabel(title, screen_);
+    QLabel* navigation = make_caption_bar(title, screen_);
     navigation->setObjectName(QStringLiteral("navigation_bar"));
     navigation->setGeometry(0, 0, kScreenWidth, kNavigationBarHeight);
-    navigation->setIndent(6);
-    navigation->setStyleSheet(
-        QStringLiteral("background: #1f4e8c; color: white; font-weight: bold;"));
     client_ = new ClientArea(screen_);
     client_->setGeometry(0, kNavigationBarHeight, kScreenWidth,
                          kScreenHeight - kNavigationBarHeight);

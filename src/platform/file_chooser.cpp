@@ -1,7 +1,6 @@
 #include "platform/file_chooser.h"
 
 #include <QAbstractFileIconProvider>
-#include <QApplication>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include "platform/caption_bar.h"
 #include "platform/device_metrics.h"
 #include "platform/focus_cycle.h"
 
@@ -17,19 +17,12 @@ namespace pw {
 namespace {
 
 constexpr int kMargin = 4;
+constexpr int kButtonWidth = 64;
 constexpr int kButtonHeight = 22;
-
-QLabel* make_caption(const QString& caption, QWidget* parent) {
-    auto* bar = new QLabel(caption, parent);
-    bar->setGeometry(0, 0, kScreenWidth, kNavigationBarHeight);
-    bar->setIndent(6);
-    bar->setStyleSheet(QStringLiteral("background: #1f4e8c; color: white; font-weight: bold;"));
-    return bar;
-}
 
 QPushButton* make_button(const QString& text, int x, int y, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
-    button->setGeometry(x, y, 64, kButtonHeight);
+    button->setGeometry(x, y, kButtonWidth, kButtonHeight);
     return button;
 }
 
@@ -64,7 +57,7 @@ FileChooser::FileChooser(QWidget* device_screen, const QString& caption,
     setGeometry(0, 0, kScreenWidth, kScreenHeight);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("pw--FileChooser { background: white; }"));
-    make_caption(caption, this);
+    make_caption_bar(caption, this)->setGeometry(0, 0, kScreenWidth, kNavigationBarHeight);
     const int top = kNavigationBarHeight + kMargin;
     folder_label_ = new QLabel(this);
     folder_label_->setGeometry(kMargin, top, kScreenWidth - 2 * kMargin, 18);
@@ -84,11 +77,11 @@ FileChooser::FileChooser(QWidget* device_screen, const QString& caption,
     connect(list_, &QListView::activated, this, &FileChooser::activate);
     auto* up = make_button(QStringLiteral("上一级"), kMargin, buttons_top, this);
     connect(up, &QPushButton::clicked, this, &FileChooser::go_up);
-    auto* open_button =
-        make_button(QStringLiteral("打开"), kScreenWidth - 2 * (64 + kMargin), buttons_top, this);
+    auto* open_button = make_button(QStringLiteral("打开"),
+                                    kScreenWidth - 2 * (kButtonWidth + kMargin), buttons_top, this);
     connect(open_button, &QPushButton::clicked, this, &FileChooser::open_picked);
-    auto* cancel_button =
-        make_button(QStringLiteral("取消"), kScreenWidth - 64 - kMargin, buttons_top, this);
+    auto* cancel_button = make_button(QStringLiteral("取消"), kScreenWidth - kButtonWidth - kMargin,
+                                      buttons_top, this);
     connect(cancel_button, &QPushButton::clicked, this, &FileChooser::cancel);
     open_folder(start_folder);
     list_->setFocus();
@@ -165,10 +158,7 @@ void FileChooser::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // A button with the focus is pressed; the list opens its own row.
-            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-                button && isAncestorOf(button)) {
-                button->click();
-            }
+            click_focused_button(*this);
             return;
         default:
             QWidget::keyPressEvent(event);

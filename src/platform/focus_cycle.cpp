@@ -1,6 +1,7 @@
 #include "platform/focus_cycle.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -41,6 +42,13 @@ bool move_focus_within(QWidget& container, bool next) {
     std::ptrdiff_t index = next ? 0 : count - 1;  // from the container itself: the first or last
     if (at != stops.end()) index = ((at - stops.begin()) + (next ? 1 : count - 1)) % count;
     stops[static_cast<size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool click_focused_button(QWidget& container) {
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || !container.isAncestorOf(button)) return false;
+    button->click();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/caption_bar.h"
 #include "platform/device_metrics.h"
 #include "platform/qt_text.h"
 
@@ -38,13 +39,6 @@ QStyle::StandardPixmap pixmap_of(MessageIcon icon) {
             break;
     }
     return QStyle::SP_MessageBoxInformation;
-}
-
-QWidget* make_caption_bar(const QString& caption, QWidget* frame) {
-    auto* bar = new QLabel(caption, frame);
-    bar->setIndent(6);
-    bar->setStyleSheet(QStringLiteral("background: #1f4e8c; color: white; font-weight: bold;"));
-    return bar;
 }
 
 QLabel* make_icon(MessageIcon icon, QWidget* parent) {

@@ -67,6 +67,13 @@ class InputBlocker : public QObject {
     }
 };
 
+// The keys go to `wanted` when it is inside the modal widget, else to where the modal widget had
+// its focus last, else to the modal widget itself.
+void focus_into(QWidget& modal, QWidget* wanted) {
+    QWidget* target = within(&modal, wanted) ? wanted : modal.focusWidget();
+    (target ? target : &modal)->setFocus(Qt::OtherFocusReason);
+}
+
 // Qt gives the focus to a tapped widget before any filter sees the tap: a tap beneath the dialog
 // would take the keys away from it. The focus goes back at once.
 void keep_focus_inside(QWidget* left, QWidget* now) {
@@ -74,8 +81,7 @@ void keep_focus_inside(QWidget* left, QWidget* now) {
     // A dialog that is ending hides first: the focus may then go where Qt sends it.
     if (!modal || !modal->isVisible() || !now || within(modal, now) || always_takes_input(now))
         return;
-    QWidget* back = within(modal, left) ? left : modal->focusWidget();
-    (back ? back : modal)->setFocus(Qt::OtherFocusReason);
+    focus_into(*modal, left);
 }
 
 // Installed with the first guard and kept: with no guard up it lets everything through.
@@ -94,10 +100,7 @@ ModalGuard::ModalGuard(QWidget* modal) {
     guarded().emplace_back(modal);
     install_blocker_once();
     // Keys go where the focus is: bring it in from the screen beneath.
-    if (!within(modal, QApplication::focusWidget())) {
-        QWidget* inner = modal->focusWidget();
-        (inner ? inner : modal)->setFocus(Qt::OtherFocusReason);
-    }
+    if (!within(modal, QApplication::focusWidget())) focus_into(*modal, nullptr);
 }
 
 // Guards live in the scope of the wait they guard, so the newest ends first.

@@ -175,6 +175,12 @@ TEST(DataTool, InitNeverSavesOverADamagedFileItCouldNotKeepAside) {
     EXPECT_EQ(testing::read_bytes(data_file_of(root)), damaged);
 }
 
+// Writes the fixture as "PWELL.DAT" in `root` and exports its accounts as CSV.
+ToolRun export_accounts_of(const testing::DataFileFixture& fixture, const TempFolder& root) {
+    testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
+    return run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
+}
+
 TEST(DataTool, ExportsOneTableAsCsv) {
     TempFolder root;
     testing::DataFileFixture fixture;
@@ -187,10 +193,7 @@ TEST(DataTool, ExportsOneTableAsCsv) {
                                      .kind = 1,
                                      .note = u"说\"明\""}),
         testing::transaction_record({.id = 10, .date = {12345, 1, 123}, .account = 3, .kind = 1})};
-    testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
-
-    const ToolRun accounts =
-        run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
+    const ToolRun accounts = export_accounts_of(fixture, root);
     ASSERT_EQ(accounts.code, 0) << accounts.err;
     EXPECT_EQ(
         accounts.out,
@@ -218,9 +221,7 @@ TEST(DataTool, AccountColumnsNameWhatEachBookKeepsInThem) {
             {.id = 1, .name = u"工资卡", .phone = u"95588", .password_memo = u"生日", .kind = 2}),
         testing::account_record(
             {.id = 2, .name = u"长线", .phone = u"50000.00", .password_memo = u"蓝筹", .kind = 4})};
-    testing::write_bytes(root / "PWELL.DAT", testing::build_data_file(fixture));
-    const ToolRun accounts =
-        run({"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "accounts"});
+    const ToolRun accounts = export_accounts_of(fixture, root);
     ASSERT_EQ(accounts.code, 0) << accounts.err;
     EXPECT_EQ(
         accounts.out,
