@@ -23,7 +23,7 @@ QIcon icon_of_kind(uint16_t kind) {
 ListDescription account_list() {
     return {.id = AccountListScreen::kListId,
             .geometry = {0, 0, 240, 235},
-            .columns = {{QStringLiteral(" 帐 户 "), 100, Qt::AlignLeft},
+            .columns = {{QStringLiteral(" 帐 户 "), 100, Qt::AlignLeft, ColumnFit::gives_way},
                         {QStringLiteral(" 余 额 "), 80, Qt::AlignHCenter},
                         {QStringLiteral(" 币 种 "), 58, Qt::AlignRight}},
             .text_of =

@@ -49,7 +49,7 @@ ConversionForm form_of(const DeviceDialog& dialog, const Choices& choices) {
 
 void show_conversion(DeviceDialog& dialog, const Conversion& conversion) {
     const int field = control_of(conversion.target);
-    dialog.set_text(field, to_qstring(conversion.text));
+    dialog.show_result(field, to_qstring(conversion.text));
 }
 
 void compute(DeviceDialog& dialog, const Choices& choices) {

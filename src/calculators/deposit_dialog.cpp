@@ -54,7 +54,7 @@ DepositForm form_of(const DeviceDialog& dialog) {
 }
 
 void show_total(DeviceDialog& dialog, const std::u16string& total) {
-    dialog.set_text(kTotal, to_qstring(total));
+    dialog.show_result(kTotal, to_qstring(total));
 }
 
 void compute(DeviceDialog& dialog) {

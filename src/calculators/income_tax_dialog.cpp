@@ -36,7 +36,7 @@ void compute(DeviceDialog& dialog) {
         ui_seam::show_message(&dialog, refusal->message);
         return;
     }
-    dialog.set_text(kTax, to_qstring(std::get<std::u16string>(computed)));
+    dialog.show_result(kTax, to_qstring(std::get<std::u16string>(computed)));
 }
 
 }  // namespace

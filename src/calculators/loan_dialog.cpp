@@ -102,7 +102,7 @@ void compute(DeviceDialog& dialog) {
         ui_seam::show_message(&dialog, figure_too_large_message());
         return;
     }
-    write(dialog, mode.solved, *solved);
+    dialog.show_result(mode.solved, to_qstring(*solved));
 }
 
 // The schedule of the amount and the rate the fields show, whatever the solve mode.

@@ -17,6 +17,7 @@
 #include "platform/list_view.h"
 #include "platform/ui_seam.h"
 #include "resources/loan_dialogs.h"
+#include "testing/list_cells.h"
 #include "testing/ui_actions.h"
 
 namespace pw {
@@ -62,6 +63,8 @@ class LoanDialogTest : public ::testing::Test {
     void use_calculator(ui_seam::DialogScript script, const std::function<void()>& then = {}) {
         ui_seam::script_dialog(kCalculator, std::move(script));
         if (then) then();
+        // Shown, so that the lists lay out their columns as the user sees them.
+        window.show();
         run_loan_calculator(window.screen());
         EXPECT_FALSE(input_panel_on()) << "lowered when the calculator ends";
     }
@@ -287,20 +290,19 @@ TEST_F(LoanDialogTest, TheScheduleShowsEveryPeriodAndTheTotals) {
         ASSERT_EQ(model->rowCount(), 120);
         const struct {
             const char* header;
-            int width;
             Qt::Alignment alignment;
-        } columns[] = {{"期次", 40, Qt::AlignLeft},
-                       {"本金", 80, Qt::AlignRight},
-                       {"利息", 80, Qt::AlignRight},
-                       {"余款", 80, Qt::AlignRight}};
+        } columns[] = {{"期次", Qt::AlignLeft},
+                       {"本金", Qt::AlignRight},
+                       {"利息", Qt::AlignRight},
+                       {"余款", Qt::AlignRight}};
         ASSERT_EQ(model->columnCount(), 4);
         for (int column = 0; column < 4; ++column) {
             EXPECT_EQ(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                       QString::fromUtf8(columns[column].header));
-            EXPECT_EQ(list->columnWidth(column), columns[column].width);
             EXPECT_EQ(model->columns()[static_cast<size_t>(column)].alignment,
                       columns[column].alignment);
         }
+        EXPECT_EQ(testing::cut_cells(*list), std::vector<std::string>{});
         EXPECT_EQ(cell(s, 0, 0), QStringLiteral("1"));
         EXPECT_EQ(cell(s, 0, 1), QStringLiteral("546.61"));
         EXPECT_EQ(cell(s, 0, 2), QStringLiteral("666.67"));
@@ -327,6 +329,31 @@ TEST_F(LoanDialogTest, TheScheduleShowsEveryPeriodAndTheTotals) {
             d.press(kClose);
         },
         [&] { ui_seam::script_dialog(kSchedule109, look_at_schedule); });
+}
+
+// Every figure of the schedule is read whole, up to the widest principal the keys may type over
+// fifty years.
+TEST_F(LoanDialogTest, TheScheduleShowsItsFiguresWhole) {
+    const struct {
+        const char* principal;
+        const char* months;
+    } loans[] = {{"100000", "120"}, {"2500000", "360"}, {"99999999", "360"}, {"99999999", "600"}};
+    for (const auto& loan : loans) {
+        SCOPED_TRACE(std::string(loan.principal) + " over " + loan.months);
+        use_calculator(
+            [&](DeviceDialog& d) {
+                retype(d, kPrincipal, QString::fromLatin1(loan.principal));
+                retype(d, kTerm, QString::fromLatin1(loan.months));
+                d.press(kSchedule);
+                d.press(kClose);
+            },
+            [] {
+                ui_seam::script_dialog(kSchedule109, [](DeviceDialog& s) {
+                    EXPECT_EQ(testing::cut_cells(*schedule_list(s)), std::vector<std::string>{});
+                    s.press(kIdOk);
+                });
+            });
+    }
 }
 
 // A principal computed longer than the keys may type is shown and scheduled whole.

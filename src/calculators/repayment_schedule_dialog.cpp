@@ -35,9 +35,9 @@ void fill_list(DeviceDialog& dialog, const std::vector<RepaymentRow>& rows) {
 }
 
 void show_totals(DeviceDialog& dialog, const RepaymentTotals& totals) {
-    dialog.set_text(kPrincipalTotal, to_qstring(totals.principal));
-    dialog.set_text(kInterestTotal, to_qstring(totals.interest));
-    dialog.set_text(kPaymentTotal, to_qstring(totals.payments));
+    dialog.show_result(kPrincipalTotal, to_qstring(totals.principal));
+    dialog.show_result(kInterestTotal, to_qstring(totals.interest));
+    dialog.show_result(kPaymentTotal, to_qstring(totals.payments));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 ListDescription exchange_rate_list() {
     return {.id = ExchangeRateScreen::kListId,
             .geometry = {0, 0, 240, 270},
-            .columns = {{QStringLiteral("货币名称"), 118, Qt::AlignLeft},
+            .columns = {{QStringLiteral("货币名称"), 118, Qt::AlignLeft, ColumnFit::gives_way},
                         {QStringLiteral("汇率"), 118, Qt::AlignLeft}},
             .text_of =
                 [](const void* record, int column) {

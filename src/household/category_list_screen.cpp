@@ -13,7 +13,7 @@ constexpr std::u16string_view kCaption = u"收支分类";
 ListDescription category_list() {
     return {.id = CategoryListScreen::kListId,
             .geometry = {0, 0, 240, 270},
-            .columns = {{QStringLiteral("分类名称"), 220, Qt::AlignLeft}},
+            .columns = {{QStringLiteral("分类名称"), 220, Qt::AlignLeft, ColumnFit::gives_way}},
             .text_of =
                 [](const void* record, int) {
                     return to_qstring(shown_category_name(*static_cast<const Category*>(record)));

@@ -22,7 +22,7 @@ QString category_cell(const Category* category) {
 ListDescription report_list(ReportMode mode) {
     return {.id = CategoryReportScreen::kListId,
             .geometry = {0, 0, 240, list_height(mode)},
-            .columns = {{QStringLiteral("收 支 分 类"), 158, Qt::AlignLeft},
+            .columns = {{QStringLiteral("收 支 分 类"), 158, Qt::AlignLeft, ColumnFit::gives_way},
                         {QStringLiteral("小 计"), 80, Qt::AlignRight}},
             .text_of =
                 [](const void* record, int column) {

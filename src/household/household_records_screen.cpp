@@ -28,7 +28,8 @@ ListDescription records_list(ShellState& state, Store& store,
         .id = HouseholdRecordsScreen::kListId,
         .geometry = {0, 0, 240, 240},
         .columns = {{QStringLiteral("日 期"), 65, Qt::AlignHCenter},
-                    {middle_header(state.notes_in_middle_column), 111, Qt::AlignHCenter},
+                    {middle_header(state.notes_in_middle_column), 111, Qt::AlignHCenter,
+                     ColumnFit::gives_way},
                     {QStringLiteral("金 额"), 60, Qt::AlignRight}},
         .text_of =
             [&state, &store](const void* record, int column) {

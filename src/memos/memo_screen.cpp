@@ -29,7 +29,7 @@ ListDescription memo_list(MemoMode mode) {
     return {.id = MemoScreen::kListId,
             .geometry = list_place(mode),
             .columns = {{QStringLiteral(" 发生日期"), 65, Qt::AlignLeft},
-                        {QStringLiteral("记 事"), 172, Qt::AlignLeft}},
+                        {QStringLiteral("记 事"), 172, Qt::AlignLeft, ColumnFit::gives_way}},
             .text_of =
                 [](const void* record, int column) {
                     const auto& memo = *static_cast<const Memo*>(record);

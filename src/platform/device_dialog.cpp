@@ -314,6 +314,11 @@ void DeviceDialog::set_text(int id, const QString& text) {
     if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
 }
 
+void DeviceDialog::show_result(int id, const QString& text) {
+    set_text(id, text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control(id))) edit->setCursorPosition(0);
+}
+
 void DeviceDialog::check(int id, bool checked) {
     if (auto* button = qobject_cast<QAbstractButton*>(control(id))) button->setChecked(checked);
 }

@@ -34,6 +34,8 @@ class DeviceDialog : public QWidget {
     QString text(int id) const;
     // An edit shows the whole text, even one longer than its typing limit.
     void set_text(int id, const QString& text);
+    // A computed figure, shown from its first digit when it is wider than its field.
+    void show_result(int id, const QString& text);
     void show_control(int id, bool shown);
     void enable(int id, bool enabled);
     bool is_shown(int id) const;

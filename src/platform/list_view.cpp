@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/column_fit.h"
+#include "platform/widest_text.h"
+
 namespace pw {
 
 ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of,
@@ -64,6 +67,11 @@ void ListModel::reorder_rows(const std::function<void()>& reorder) {
 const void* ListModel::record(int row) const {
     return row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(row)]
                                                             : nullptr;
+}
+
+QString ListModel::text(int row, int column) const {
+    const void* row_record = record(row);
+    return row_record ? text_of_(row_record, column) : QString();
 }
 
 int ListModel::row_of(const void* record) const {
@@ -135,9 +143,14 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
     horizontalHeader()->setSectionsMovable(true);  // header drag-and-drop
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
-    for (size_t column = 0; column < model->columns().size(); ++column) {
-        setColumnWidth(static_cast<int>(column), model->columns()[column].width);
-    }
+    const auto refit = [this] {
+        measure_cells();
+        fit_columns_to_width();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, refit);
+    connect(model, &QAbstractItemModel::dataChanged, this, refit);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, refit);
+    refit();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (notifications.column_clicked) notifications.column_clicked(column);
     });
@@ -183,11 +196,49 @@ QString ListView::cut_text_at(QPoint point) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = visualRect(index);
-    const int wanted = itemDelegate(index)->sizeHint(option, index).width();
+    const int wanted = itemDelegateForIndex(index)->sizeHint(option, index).width();
     return wanted > option.rect.width() ? index.data(Qt::DisplayRole).toString() : QString();
 }
 
+void ListView::measure_cells() {
+    widest_cells_.clear();
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const bool gives_way =
+            model_->columns()[static_cast<size_t>(column)].fit == ColumnFit::gives_way;
+        widest_cells_.push_back(gives_way ? 0 : widest_cell(column));
+    }
+}
+
+int ListView::widest_cell(int column) const {
+    WidestText widest(font());
+    for (int row = 0; row < model_->rowCount(); ++row)
+        widest.consider(row, model_->text(row, column));
+    const int widest_row = widest.widest_row();
+    // The delegate adds the margins and the icon.
+    const int cell =
+        widest_row < 0 ? 0 : sizeHintForIndex(model_->index(widest_row, column)).width();
+    return std::max(horizontalHeader()->sectionSizeHint(column), cell);
+}
+
+void ListView::fit_columns_to_width() {
+    // A column that gives way keeps a character or two, so that its rows still tell apart.
+    const int least_giving_way = fontMetrics().horizontalAdvance(QStringLiteral("中中…"));
+    std::vector<ColumnRoom> rooms;
+    for (size_t column = 0; column < widest_cells_.size(); ++column) {
+        const ListColumn& described = model_->columns()[column];
+        rooms.push_back(described.fit == ColumnFit::gives_way
+                            ? ColumnRoom{described.width, least_giving_way, true}
+                            : ColumnRoom{described.width, widest_cells_[column], false});
+    }
+    const std::vector<int> widths = fit_columns(rooms, viewport()->width());
+    for (size_t column = 0; column < widths.size(); ++column) {
+        if (columnWidth(static_cast<int>(column)) != widths[column])
+            setColumnWidth(static_cast<int>(column), widths[column]);
+    }
+}
+
 bool ListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) fit_columns_to_width();
     if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const QString whole = cut_text_at(help->pos());

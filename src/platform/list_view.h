@@ -11,10 +11,16 @@
 
 namespace pw {
 
+// A figure, date or code column is as wide as its widest cell. A text column (a name, a category)
+// gives way when the list is too narrow for every column: its texts are cut with "…" and shown
+// whole on hovering, so that the figures beside it are whole.
+enum class ColumnFit { whole, gives_way };
+
 struct ListColumn {
     QString header;
-    int width = 0;
+    int width = 0;  // as on the handheld, where every cell fits
     Qt::Alignment alignment = Qt::AlignLeft;
+    ColumnFit fit = ColumnFit::whole;
 };
 
 // The rows of a report-view list: each row refers to a record; texts and icons are asked for
@@ -37,6 +43,7 @@ class ListModel : public QAbstractTableModel {
     void sort_rows_by_key(const std::function<double(const void*)>& key_of,
                           const std::function<bool(double, double)>& less);
     const void* record(int row) const;
+    QString text(int row, int column) const;
     int row_of(const void* record) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -99,13 +106,17 @@ class ListView : public QTableView {
     QString cut_text_at(QPoint point) const;
 
   protected:
-    // Hovering over a cut text shows the whole of it.
+    // Hovering over a cut text shows the whole of it; a new width refits the columns.
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void row_held(int row, QPoint where);
+    // The columns hold their widest cells in the width the list leaves beside its scroll bar.
+    void measure_cells();
+    void fit_columns_to_width();
+    int widest_cell(int column) const;
 
     int id_;
     ListModel* model_;
@@ -114,6 +125,7 @@ class ListView : public QTableView {
     DeviceTimer hold_timer_;
     int pressed_row_ = -1;
     QPoint pressed_at_;
+    std::vector<int> widest_cells_;
 };
 
 }  // namespace pw

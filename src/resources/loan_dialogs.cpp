@@ -42,7 +42,7 @@ const DialogTemplate& repayment_schedule_dialog::dialog_template() {
         .caption = u"贷款还款表",
         .width = 135,
         .height = 162,
-        .controls = {label(kRows, u"", {7, 7, 121, 120}), label(kNoId, u"本金", {9, 132, 16, 8}),
+        .controls = {label(kRows, u"", {0, 7, 135, 120}), label(kNoId, u"本金", {9, 132, 16, 8}),
                      label(kPrincipalTotal, u"", {25, 132, 38, 8}),
                      label(kNoId, u"利息", {9, 141, 16, 8}),
                      label(kInterestTotal, u"", {25, 141, 37, 8}),

@@ -36,7 +36,7 @@ ListDescription trade_list(const Store& store) {
             .geometry = {0, 0, 240, 240},
             .columns = {{QStringLiteral("日 期"), 70, Qt::AlignHCenter},
                         {QStringLiteral("代 码"), 54, Qt::AlignHCenter},
-                        {QStringLiteral("活 动"), 64, Qt::AlignHCenter},
+                        {QStringLiteral("活 动"), 64, Qt::AlignHCenter, ColumnFit::gives_way},
                         {QStringLiteral("金 额"), 52, Qt::AlignHCenter}},
             .text_of =
                 [&store](const void* row, int column) {
