@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/device_dialog.h"
@@ -237,6 +238,25 @@ TEST_F(DepositDialogTest, BadInputGivesAFigureAndNoMessage) {
         EXPECT_EQ(dialog.text(kTotal), figure(9999999999.0 * (1 + 0.0288 * 5)));
     });
     EXPECT_TRUE(ui_seam::shown_messages().empty());
+}
+
+// A total wider than its field shows its leading digits, not its cents.
+TEST_F(DepositDialogTest, AWideTotalShowsFromItsFirstDigit) {
+    window.show();
+    open([](DeviceDialog& dialog) {
+        auto* total = qobject_cast<QLineEdit*>(dialog.control(kTotal));
+        ASSERT_NE(total, nullptr);
+        total->setCursorPosition(total->text().size());  // where typing leaves it
+        dialog.select(kMode, kMonthly);
+        retype(dialog, kAmount, QStringLiteral("9999999999"));
+        dialog.press(kCompute);
+        ASSERT_EQ(total->text().size(), 15) << "twelve digits before the point";
+        EXPECT_EQ(total->cursorPosition(), 0);
+        EXPECT_LT(total->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+                  total->width() / 4)
+            << "the start is in sight";
+        dialog.press(kClose);
+    });
 }
 
 }  // namespace

@@ -5,12 +5,19 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 #include "platform/column_fit.h"
 #include "platform/widest_text.h"
 
 namespace pw {
+namespace {
+
+// Dots between the widest text of a column and the column's edges, both sides together.
+constexpr int kCellGap = 2;
+
+}  // namespace
 
 ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of,
                      IconOf icon_of)
@@ -129,7 +136,8 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
       model_(model),
       one_click_activation_(one_click_activation),
       hold_enabled_(hold_enabled),
-      hold_timer_(kHoldMilliseconds, [this] { row_held(pressed_row_, pressed_at_); }) {
+      hold_timer_(kHoldMilliseconds, [this] { row_held(pressed_row_, pressed_at_); }),
+      device_font_(font()) {
     setObjectName(QStringLiteral("list0x%1").arg(id, 0, 16));
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -143,8 +151,13 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
     horizontalHeader()->setSectionsMovable(true);  // header drag-and-drop
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // The headers keep the device's size when figures take a smaller one: a size set is the
+    // header's own, not the list's.
+    QFont header_font = device_font_;
+    header_font.setPixelSize(device_font_.pixelSize());
+    horizontalHeader()->setFont(header_font);
     const auto refit = [this] {
-        measure_cells();
+        forget_measures();
         fit_columns_to_width();
     };
     connect(model, &QAbstractItemModel::modelReset, this, refit);
@@ -200,37 +213,60 @@ QString ListView::cut_text_at(QPoint point) const {
     return wanted > option.rect.width() ? index.data(Qt::DisplayRole).toString() : QString();
 }
 
-void ListView::measure_cells() {
-    widest_cells_.clear();
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        const bool gives_way =
-            model_->columns()[static_cast<size_t>(column)].fit == ColumnFit::gives_way;
-        widest_cells_.push_back(gives_way ? 0 : widest_cell(column));
-    }
+void ListView::forget_measures() {
+    widest_rows_.clear();
 }
 
-int ListView::widest_cell(int column) const {
-    WidestText widest(font());
-    for (int row = 0; row < model_->rowCount(); ++row)
-        widest.consider(row, model_->text(row, column));
-    const int widest_row = widest.widest_row();
-    // The delegate adds the margins and the icon.
-    const int cell =
-        widest_row < 0 ? 0 : sizeHintForIndex(model_->index(widest_row, column)).width();
-    return std::max(horizontalHeader()->sectionSizeHint(column), cell);
+const std::vector<int>& ListView::widest_rows() {
+    const int pixels = font().pixelSize();
+    auto known = widest_rows_.find(pixels);
+    if (known != widest_rows_.end()) return known->second;
+    std::vector<int> rows;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (model_->columns()[static_cast<size_t>(column)].fit == ColumnFit::gives_way) {
+            rows.push_back(-1);
+            continue;
+        }
+        WidestText widest(font());
+        for (int row = 0; row < model_->rowCount(); ++row)
+            widest.consider(row, model_->text(row, column));
+        rows.push_back(widest.widest_row());
+    }
+    return widest_rows_.emplace(pixels, std::move(rows)).first->second;
+}
+
+std::vector<int> ListView::fitted_widths() {
+    // A column that gives way keeps a character or two, so that its rows still tell apart.
+    const int least_giving_way = fontMetrics().horizontalAdvance(QStringLiteral("中中…"));
+    const std::vector<int>& widest = widest_rows();
+    std::vector<ColumnRoom> rooms;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const ListColumn& described = model_->columns()[static_cast<size_t>(column)];
+        if (described.fit == ColumnFit::gives_way) {
+            rooms.push_back({described.width, least_giving_way, true});
+            continue;
+        }
+        // The delegate adds the margins and the icon to the text; a few dots more keep a
+        // figure from running into its neighbour.
+        const int row = widest[static_cast<size_t>(column)];
+        const int cell = row < 0 ? 0 : sizeHintForIndex(model_->index(row, column)).width();
+        const int least = std::max(horizontalHeader()->sectionSizeHint(column), cell + kCellGap);
+        rooms.push_back({described.width, least, false});
+    }
+    return fit_columns(rooms, viewport()->width());
 }
 
 void ListView::fit_columns_to_width() {
-    // A column that gives way keeps a character or two, so that its rows still tell apart.
-    const int least_giving_way = fontMetrics().horizontalAdvance(QStringLiteral("中中…"));
-    std::vector<ColumnRoom> rooms;
-    for (size_t column = 0; column < widest_cells_.size(); ++column) {
-        const ListColumn& described = model_->columns()[column];
-        rooms.push_back(described.fit == ColumnFit::gives_way
-                            ? ColumnRoom{described.width, least_giving_way, true}
-                            : ColumnRoom{described.width, widest_cells_[column], false});
+    // Figures too wide for the list at the device's size are shown a size or two smaller rather
+    // than cut or scrolled sideways; past the smallest size the list scrolls.
+    std::vector<int> widths;
+    for (int pixels = device_font_.pixelSize(); pixels >= kSmallestCellPixels; --pixels) {
+        QFont cells = device_font_;
+        cells.setPixelSize(pixels);
+        if (font() != cells) setFont(cells);
+        widths = fitted_widths();
+        if (std::accumulate(widths.begin(), widths.end(), 0) <= viewport()->width()) break;
     }
-    const std::vector<int> widths = fit_columns(rooms, viewport()->width());
     for (size_t column = 0; column < widths.size(); ++column) {
         if (columnWidth(static_cast<int>(column)) != widths[column])
             setColumnWidth(static_cast<int>(column), widths[column]);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QTableView>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/device_timer.h"
@@ -85,6 +86,8 @@ class ListView : public QTableView {
   public:
     // The handheld's held-item timer (id 1000).
     static constexpr int kHoldMilliseconds = 1000;
+    // The smallest size figures take to fit their list, in pixels.
+    static constexpr int kSmallestCellPixels = 10;
 
     ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation,
              bool hold_enabled);
@@ -114,9 +117,11 @@ class ListView : public QTableView {
   private:
     void row_held(int row, QPoint where);
     // The columns hold their widest cells in the width the list leaves beside its scroll bar.
-    void measure_cells();
     void fit_columns_to_width();
-    int widest_cell(int column) const;
+    std::vector<int> fitted_widths();
+    // The row of each column's widest text at the cells' size now, measured once for each size.
+    const std::vector<int>& widest_rows();
+    void forget_measures();
 
     int id_;
     ListModel* model_;
@@ -125,7 +130,8 @@ class ListView : public QTableView {
     DeviceTimer hold_timer_;
     int pressed_row_ = -1;
     QPoint pressed_at_;
-    std::vector<int> widest_cells_;
+    QFont device_font_;
+    std::map<int, std::vector<int>> widest_rows_;
 };
 
 }  // namespace pw

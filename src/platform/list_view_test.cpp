@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+
+#include "platform/device_metrics.h"
+#include "testing/list_cells.h"
 
 namespace pw {
 namespace {
@@ -23,15 +27,15 @@ class ListViewTest : public ::testing::Test {
         rows = {{QStringLiteral("现金1"), 10.9},
                 {QStringLiteral("工资卡"), 10.2},
                 {QStringLiteral("信用卡"), 10.2}};
-        model = new ListModel(
-            &owner, {{QStringLiteral("名称"), 100}, {QStringLiteral("余额"), 80, Qt::AlignRight}},
-            [](const void* record, int column) {
-                const auto* row = static_cast<const Row*>(record);
-                return column == 0 ? row->name : QString::number(row->amount, 'f', 2);
-            });
-        std::vector<const void*> pointers;
-        for (const Row& row : rows) pointers.push_back(&row);
-        model->set_rows(pointers);
+        model =
+            new ListModel(&owner,
+                          {{QStringLiteral("名称"), 100, Qt::AlignLeft, ColumnFit::gives_way},
+                           {QStringLiteral("余额"), 80, Qt::AlignRight}},
+                          [](const void* record, int column) {
+                              const auto* row = static_cast<const Row*>(record);
+                              return column == 0 ? row->name : QString::number(row->amount, 'f', 2);
+                          });
+        refill();
         view = new ListView(&owner, 0x8805, model, true, true);
         view->setGeometry(0, 0, 240, 200);
         owner.resize(240, 200);
@@ -50,6 +54,12 @@ class ListViewTest : public ::testing::Test {
         };
     }
 
+    // The rows again, as a screen refills its list after a change.
+    void refill() {
+        std::vector<const void*> pointers;
+        for (const Row& row : rows) pointers.push_back(&row);
+        model->set_rows(pointers);
+    }
     QPoint centre_of(int row) const { return view->visualRect(model->index(row, 0)).center(); }
 
     QWidget owner;
@@ -121,16 +131,18 @@ TEST_F(ListViewTest, APressOutsideTheRowsStartsNoHold) {
     EXPECT_FALSE(view->hold_pending());
 }
 
+// The name gives way to the figure beside it: cut, and whole on hovering; the figure is whole.
 TEST_F(ListViewTest, ACutTextIsShownWholeOnHover) {
-    rows[0].name = QStringLiteral("招商银行一卡通工资账户");
+    rows[0].name = QStringLiteral("招商银行一卡通工资账户联名卡");
     rows[1].amount = 999999999999.0;
+    refill();
     const auto cell = [this](int row, int column) {
         return view->visualRect(model->index(row, column)).center();
     };
     EXPECT_EQ(view->cut_text_at(cell(0, 0)), rows[0].name);
-    EXPECT_EQ(view->cut_text_at(cell(1, 1)), QStringLiteral("999999999999.00"));
+    EXPECT_EQ(view->cut_text_at(cell(1, 1)), QString()) << "a figure is never cut";
     EXPECT_EQ(view->cut_text_at(cell(2, 0)), QString()) << "shown whole already";
-    EXPECT_EQ(view->cut_text_at(cell(2, 1)), QString());
+    EXPECT_EQ(testing::cut_cells(*view), std::vector<std::string>{});
 
     QHelpEvent hover(QEvent::ToolTip, cell(0, 0), view->viewport()->mapToGlobal(cell(0, 0)));
     QApplication::sendEvent(view->viewport(), &hover);
@@ -140,6 +152,53 @@ TEST_F(ListViewTest, ACutTextIsShownWholeOnHover) {
     QApplication::sendEvent(view->viewport(), &over_short);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
         << "nothing to add to a whole text";
+}
+
+// As on the handheld while everything fits; a wider figure widens its column, the name narrows.
+TEST_F(ListViewTest, ColumnsKeepTheirWidthsUntilAFigureNeedsMore) {
+    view->resize(182, 200);  // both columns and the frame, no more
+    EXPECT_EQ(view->columnWidth(0), 100);
+    EXPECT_EQ(view->columnWidth(1), 80);
+    rows[2].amount = -123456789.0;
+    refill();
+    EXPECT_GT(view->columnWidth(1), 80);
+    EXPECT_LT(view->columnWidth(0), 100);
+    EXPECT_EQ(view->font().pixelSize(), kFontPixelSize);
+    EXPECT_EQ(testing::cut_cells(*view), std::vector<std::string>{});
+    rows[2].amount = 1;
+    refill();
+    EXPECT_EQ(view->columnWidth(1), 80) << "back once the wide figure has gone";
+}
+
+// Four figure columns: too wide for the device's size, they take a smaller one, the headers
+// not; past the smallest size the list scrolls sideways rather than cut a figure.
+TEST_F(ListViewTest, FiguresTooWideForTheListTakeASmallerSize) {
+    const struct {
+        const char* figure;
+        int pixels;
+        bool scrolls;
+    } cases[] = {{"1234.56", kFontPixelSize, false},
+                 {"123456.78", kFontPixelSize - 1, false},
+                 {"-123456789.00", ListView::kSmallestCellPixels, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figure);
+        const QString figure = QString::fromLatin1(c.figure);
+        std::vector<ListColumn> columns(4, ListColumn{QStringLiteral("金额"), 60, Qt::AlignRight});
+        auto* figures =
+            new ListModel(&owner, columns, [figure](const void*, int) { return figure; });
+        figures->set_rows({&rows[0]});
+        ListView wide(&owner, 0x8806, figures, false, false);
+        wide.setGeometry(0, 0, 240, 200);
+        wide.show();
+        QApplication::processEvents();
+        EXPECT_EQ(wide.font().pixelSize(), c.pixels);
+        EXPECT_EQ(wide.horizontalHeader()->font().pixelSize(), kFontPixelSize);
+        EXPECT_EQ(wide.horizontalScrollBar()->isVisible(), c.scrolls);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_GE(wide.columnWidth(column),
+                      wide.sizeHintForIndex(figures->index(0, column)).width());
+        }
+    }
 }
 
 TEST_F(ListViewTest, HeaderClicksReportTheColumn) {
