@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/device_dialog.h"
+#include "platform/device_metrics.h"
 #include "platform/device_window.h"
 #include "resources/account_dialogs.h"
 #include "resources/calculator_dialogs.h"
@@ -84,6 +85,20 @@ TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
                         control.y + control.height <= dialog.height)
                 << "dialog " << dialog.number << ", control " << control.id << " at " << control.x
                 << "," << control.y << " " << control.width << "×" << control.height;
+        }
+    }
+}
+
+// With the input panel down, a full-screen dialog's buttons show whole above the menu bar: none
+// needs scrolling to be read or pressed.
+TEST(DialogTemplates, EveryButtonShowsWholeWithThePanelDown) {
+    const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
+    for (const DialogEntry& entry : every_dialog()) {
+        if (!entry.dialog.full_screen) continue;
+        for (const ControlTemplate& control : entry.dialog.controls) {
+            if (control.kind != ControlKind::button) continue;
+            EXPECT_LE(dialog_units_to_pixels(control.y + control.height), body)
+                << "dialog " << entry.dialog.number << ", button " << control.id;
         }
     }
 }

@@ -43,9 +43,10 @@ const DialogTemplate& buy_sell_dialog::dialog_template() {
                      edit(kCommission, {53, 108, 69, 12}, 8, numeric_filter),
                      label(kNoId, u"费    用：", {10, 124, 42, 10}),
                      edit(kFees, {53, 123, 69, 12}, 8, numeric_filter),
-                     delete_button({6, 143, 30, 12}),
-                     push_button(kIdOk, u"确定", {65, 143, 30, 12}),
-                     push_button(kIdCancel, u"取消", {96, 143, 30, 12})},
+                     // Two units above the handheld's 143: whole above the menu bar.
+                     delete_button({6, 141, 30, 12}),
+                     push_button(kIdOk, u"确定", {65, 141, 30, 12}),
+                     push_button(kIdCancel, u"取消", {96, 141, 30, 12})},
         .scrolls_with_input_panel = true};
     return dialog;
 }

@@ -266,27 +266,31 @@ TEST_F(FeeSettingsDialogTest, ATabPastTheEndOfAShortListNeitherShowsNorStores) {
     }
 }
 
-// The dialog leaves the panel as it finds it, scrolls while it is up, and lowers it at the end.
+// The dialog leaves the panel as it finds it, scrolls while it is up, and lowers it at the end;
+// with the panel down it shows whole, its buttons above the menu bar.
 TEST_F(FeeSettingsDialogTest, TheDialogScrollsWhileThePanelIsUp) {
-    const int content = dialog_units_to_pixels(170);
+    const int content = dialog_units_to_pixels(148);
     const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
     const int with_panel = panel_scroll_for(content, body - kInputPanelHeight).maximum;
-    const int without_panel = panel_scroll_for(content, body).maximum;
+    ASSERT_GT(with_panel, 0);
     for (const bool panel_at_opening : {false, true}) {
         if (panel_at_opening) show_input_panel();
         open([&](DeviceDialog& dialog) {
             EXPECT_EQ(input_panel_on(), panel_at_opening);
-            EXPECT_TRUE(dialog.scroll_bar_shown()) << "one step too tall even without the panel";
-            EXPECT_EQ(dialog.panel_scroll().maximum, panel_at_opening ? with_panel : without_panel);
+            EXPECT_EQ(dialog.scroll_bar_shown(), panel_at_opening);
+            EXPECT_EQ(dialog.panel_scroll().maximum, panel_at_opening ? with_panel : 0);
             show_input_panel();
             EXPECT_TRUE(dialog.scroll_bar_shown());
             EXPECT_EQ(dialog.panel_scroll().maximum, with_panel);
             dialog.scroll_line_down();
             EXPECT_EQ(dialog.panel_scroll().position, 1);
             hide_input_panel();
-            EXPECT_TRUE(dialog.scroll_bar_shown());
+            EXPECT_FALSE(dialog.scroll_bar_shown());
             EXPECT_EQ(dialog.panel_scroll().position, 0);
-            EXPECT_EQ(dialog.panel_scroll().maximum, without_panel);
+            const QWidget* close = dialog.control(kIdCancel);
+            EXPECT_LE(close->mapTo(&dialog, QPoint(0, close->height())).y(),
+                      kNavigationBarHeight + body)
+                << "the buttons whole above the menu bar";
             show_input_panel();
             dialog.press(kIdCancel);
         });
