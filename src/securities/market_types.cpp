@@ -1,6 +1,7 @@
 #include "securities/market_types.h"
 
 #include <array>
+#include <span>
 
 namespace pw {
 namespace {
@@ -10,8 +11,9 @@ struct PrefixRule {
     MarketType type;
 };
 
-// Tested in this order, first match: "000"/"001" before "01", "5505" before "500".
-constexpr std::array<PrefixRule, 18> kPrefixRules{{
+// The handheld's ten rules, tested in this order, first match: "000"/"001" before "01", "5505"
+// before "500".
+constexpr std::array<PrefixRule, 19> kFirstRules{{
     {u"1016", MarketType::shenzhen_bonds},
     {u"1017", MarketType::shenzhen_bonds},
     {u"1019", MarketType::shenzhen_bonds},
@@ -30,8 +32,51 @@ constexpr std::array<PrefixRule, 18> kPrefixRules{{
     {u"900", MarketType::shanghai_b_shares},
     {u"5505", MarketType::shanghai_investment_funds},
     {u"500", MarketType::shanghai_funds},
+    {u"600", MarketType::shanghai_shares},
 }};
-constexpr PrefixRule kShanghaiShares{u"600", MarketType::shanghai_shares};
+
+// Today's boards, from the two exchanges' code allocation rules, tested only after the ten: a
+// code the ten classify keeps its type, and only codes that were untradable gain one.
+constexpr std::array<PrefixRule, 30> kTodaysRules{{
+    // Shanghai main board and STAR Market shares and depositary receipts.
+    {u"601", MarketType::shanghai_shares},
+    {u"603", MarketType::shanghai_shares},
+    {u"605", MarketType::shanghai_shares},
+    {u"688", MarketType::shanghai_shares},
+    {u"689", MarketType::shanghai_shares},
+    // Shenzhen main board (the former SME board) and ChiNext shares.
+    {u"002", MarketType::shenzhen_shares},
+    {u"003", MarketType::shenzhen_shares},
+    {u"300", MarketType::shenzhen_shares},
+    {u"301", MarketType::shenzhen_shares},
+    // Shanghai exchange-traded and listed open-ended funds, and infrastructure REITs.
+    {u"501", MarketType::shanghai_funds},
+    {u"502", MarketType::shanghai_funds},
+    {u"506", MarketType::shanghai_funds},
+    {u"508", MarketType::shanghai_funds},
+    {u"51", MarketType::shanghai_funds},
+    {u"56", MarketType::shanghai_funds},
+    {u"58", MarketType::shanghai_funds},
+    // Shenzhen ETFs and structured funds, listed open-ended funds, and infrastructure REITs.
+    {u"15", MarketType::shenzhen_funds},
+    {u"16", MarketType::shenzhen_funds},
+    {u"180", MarketType::shenzhen_funds},
+    // Shanghai convertible and exchangeable bonds, and discounted treasury bills.
+    {u"110", MarketType::shanghai_bonds},
+    {u"111", MarketType::shanghai_bonds},
+    {u"113", MarketType::shanghai_bonds},
+    {u"118", MarketType::shanghai_bonds},
+    {u"132", MarketType::shanghai_bonds},
+    {u"020", MarketType::shanghai_bonds},
+    // Shenzhen convertible bonds and government bonds.
+    {u"123", MarketType::shenzhen_bonds},
+    {u"127", MarketType::shenzhen_bonds},
+    {u"128", MarketType::shenzhen_bonds},
+    {u"10", MarketType::shenzhen_bonds},
+}};
+
+// The Beijing Stock Exchange's six-digit codes: shares of the old and the new code ranges.
+constexpr std::array<std::u16string_view, 4> kBeijingPrefixes{u"43", u"83", u"87", u"920"};
 
 constexpr std::array<std::u16string_view, 11> kNames = {
     u"",         u"深市股票", u"深B股",  u"深债券",   u"深市基金",   u"深投资基金",
@@ -39,10 +84,13 @@ constexpr std::array<std::u16string_view, 11> kNames = {
 };
 
 MarketType type_by_prefix(std::u16string_view code) {
-    for (const PrefixRule& rule : kPrefixRules) {
-        if (code.starts_with(rule.prefix)) return rule.type;
+    for (const auto& rules :
+         {std::span<const PrefixRule>(kFirstRules), std::span<const PrefixRule>(kTodaysRules)}) {
+        for (const PrefixRule& rule : rules) {
+            if (code.starts_with(rule.prefix)) return rule.type;
+        }
     }
-    return code.starts_with(kShanghaiShares.prefix) ? kShanghaiShares.type : MarketType::none;
+    return MarketType::none;
 }
 
 uint16_t required_account_kind(MarketType type) {
@@ -71,6 +119,14 @@ CodeClass classify_priced_code(std::u16string_view code, const ClosingPrice* pri
     const MarketType type = type_by_prefix(code);
     if (type == MarketType::none) return {};
     return {type, required_account_kind(type), price};
+}
+
+bool is_beijing_code(std::u16string_view code) {
+    if (code.size() != 6) return false;
+    for (std::u16string_view prefix : kBeijingPrefixes) {
+        if (code.starts_with(prefix)) return true;
+    }
+    return false;
 }
 
 std::u16string_view market_type_name(MarketType type) {

@@ -35,6 +35,9 @@ CodeClass classify_code(const ClosingPriceList& prices, std::u16string_view code
 // The same for a code whose closing price was already looked up (none when it has none).
 CodeClass classify_priced_code(std::u16string_view code, const ClosingPrice* price);
 
+// A code of the Beijing Stock Exchange, which the book does not trade.
+bool is_beijing_code(std::u16string_view code);
+
 // "深市股票" …; empty for MarketType::none.
 std::u16string_view market_type_name(MarketType type);
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char16_t kIllegalCode[] = u"输入的股票代码非法!";
 constexpr char16_t kInvalidIssueCode[] = u"输入的股票代码无效!";
+constexpr char16_t kBeijingCode[] = u"暂不支持北京证券交易所的证券";
 constexpr char16_t kCodeNotForAccount[] = u"请输入和帐户类型相符的股票代码";
 constexpr char16_t kBadQuantity[] = u"请输入正确的数量！";
 constexpr char16_t kBadAmount[] = u"请输入正确的金额！";
@@ -25,6 +26,7 @@ int32_t whole_units(double quantity) {
 // The code checks every dialog with a code starts with; the classification when they pass.
 std::variant<CodeClass, TradeRefusal> check_code(const TradeContext& context,
                                                  std::u16string_view code, bool bonds_refused) {
+    if (is_beijing_code(code)) return reminder(kBeijingCode, TradeField::code);
     const CodeClass classified = classify_code(context.prices, code);
     if (bonds_refused && (classified.type == MarketType::none || is_bond_type(classified.type))) {
         return reminder(kInvalidIssueCode, TradeField::code);

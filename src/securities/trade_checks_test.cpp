@@ -36,6 +36,7 @@ class TradeChecksTest : public testing::SecuritiesBook {
 
 TEST_F(TradeChecksTest, BuySellRefusesInOrder) {
     buy(u"600000", u"1000", u"10.00");
+    add_closing_price(store.closing_prices, u"920001", u"北交所股", 10.00);
     struct Case {
         const char* what;
         TradeDirection direction;
@@ -50,6 +51,14 @@ TEST_F(TradeChecksTest, BuySellRefusesInOrder) {
          TradeDirection::buy,
          {.code = u"7000001", .price = u"1", .quantity = u"1"},
          {u"输入的股票代码非法!", TradeField::code}},
+        {"Beijing code, priced or not",
+         TradeDirection::buy,
+         {.code = u"920001", .price = u"1", .quantity = u"1"},
+         {u"暂不支持北京证券交易所的证券", TradeField::code}},
+        {"Beijing code of the old range",
+         TradeDirection::buy,
+         {.code = u"430047", .quantity = u"0"},
+         {u"暂不支持北京证券交易所的证券", TradeField::code}},
         {"Shenzhen B share in an A-share account",
          TradeDirection::buy,
          {.code = u"200002", .price = u"1", .quantity = u"1"},
