@@ -31,7 +31,7 @@ class ClosingPriceFetchDialogTest : public testing::ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        create_default_fee_schedules(store.fee_schedules);
+        create_original_fee_schedules(store.fee_schedules);
         add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
         account = save_account_form(
             store, {.name = u"甲", .phone = u"50000", .opening_date = make_date(2003, 1, 5)},

@@ -7,7 +7,7 @@ namespace {
 
 class MarketTypesTest : public ::testing::Test {
   protected:
-    void SetUp() override { create_default_fee_schedules(schedules); }
+    void SetUp() override { create_original_fee_schedules(schedules); }
 
     ClosingPriceList prices_for(std::initializer_list<std::u16string> codes) {
         ClosingPriceList prices;

@@ -16,7 +16,7 @@ namespace pw::testing {
 class SecuritiesBook : public ::testing::Test {
   protected:
     void SetUp() override {
-        create_default_fee_schedules(store.fee_schedules);
+        create_original_fee_schedules(store.fee_schedules);
         add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
         add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
         add_closing_price(store.closing_prices, u"010107", u"国债", 99.00);

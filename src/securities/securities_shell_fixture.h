@@ -14,7 +14,7 @@ class SecuritiesShellTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        create_default_fee_schedules(store.fee_schedules);
+        create_original_fee_schedules(store.fee_schedules);
         add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
         add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
         a = open_account(u"甲", u"50000");

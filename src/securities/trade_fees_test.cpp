@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "securities/market_types.h"
+#include "securities_reports/fee_schedules.h"
 
 namespace pw {
 namespace {
 
 TEST(ComputeTradeFees, MatchesTheWorkedExamplesToTheCent) {
     FeeScheduleList schedules;
-    create_default_fee_schedules(schedules);
+    create_original_fee_schedules(schedules);
     const FeeSchedule& shanghai = *fee_schedule_for(schedules, MarketType::shanghai_shares);
     const FeeSchedule& shenzhen = *fee_schedule_for(schedules, MarketType::shenzhen_shares);
     const FeeSchedule& bonds = *fee_schedule_for(schedules, MarketType::shanghai_bonds);
@@ -36,6 +37,46 @@ TEST(ComputeTradeFees, MatchesTheWorkedExamplesToTheCent) {
     };
     for (const Case& c : cases) {
         const TradeFees fees = compute_trade_fees(c.schedule, c.value, c.quantity, c.direction);
+        EXPECT_DOUBLE_EQ(fees.commission, c.commission) << c.what;
+        EXPECT_DOUBLE_EQ(fees.transfer_fee, c.transfer_fee) << c.what;
+        EXPECT_DOUBLE_EQ(fees.total_fees, c.total_fees) << c.what;
+        EXPECT_DOUBLE_EQ(fees.amount_total, c.amount_total) << c.what;
+    }
+}
+
+// Today's rules, worked by hand: commission 0.025 % (5.00 at least), the seller's stamp tax of
+// 0.05 % on shares, a transfer fee of 0.001 % of a share trade's value; none on funds.
+TEST(ComputeTradeFees, PricesTodaysTradesToTheCent) {
+    FeeScheduleList schedules;
+    create_default_fee_schedules(schedules);
+    struct Case {
+        const char* what;
+        MarketType type;
+        double quantity, price;
+        TradeDirection direction;
+        double commission, transfer_fee, total_fees, amount_total;
+    } const cases[] = {
+        {"buy 1000 600519 at 10.00", MarketType::shanghai_shares, 1000, 10.00, TradeDirection::buy,
+         5.00, 0.10, 5.10, 10005.10},
+        {"sell them at 11.00", MarketType::shanghai_shares, 1000, 11.00, TradeDirection::sell, 5.00,
+         0.11, 10.61, 10989.39},
+        {"buy 300750 in Shenzhen", MarketType::shenzhen_shares, 200, 180.00, TradeDirection::buy,
+         9.00, 0.36, 9.36, 36009.36},
+        {"sell it", MarketType::shenzhen_shares, 200, 190.00, TradeDirection::sell, 9.50, 0.38,
+         28.88, 37971.12},
+        {"buy an ETF", MarketType::shanghai_funds, 10000, 4.00, TradeDirection::buy, 10.00, 0.00,
+         10.00, 40010.00},
+        {"sell it, no stamp tax", MarketType::shanghai_funds, 10000, 4.10, TradeDirection::sell,
+         10.25, 0.00, 10.25, 40989.75},
+        {"buy a convertible bond", MarketType::shanghai_bonds, 1000, 120.50, TradeDirection::buy,
+         0.24, 0.00, 0.24, 1205.24},
+        {"sell it", MarketType::shanghai_bonds, 1000, 130.00, TradeDirection::sell, 0.26, 0.00,
+         0.26, 1299.74},
+    };
+    for (const Case& c : cases) {
+        const double value = trade_value(c.type, c.quantity, c.price);
+        const TradeFees fees = compute_trade_fees(*fee_schedule_for(schedules, c.type), value,
+                                                  static_cast<int64_t>(c.quantity), c.direction);
         EXPECT_DOUBLE_EQ(fees.commission, c.commission) << c.what;
         EXPECT_DOUBLE_EQ(fees.transfer_fee, c.transfer_fee) << c.what;
         EXPECT_DOUBLE_EQ(fees.total_fees, c.total_fees) << c.what;

@@ -59,7 +59,7 @@ class FeeSettingsDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ui_seam::start_scripting();
-        create_default_fee_schedules(schedules);
+        create_original_fee_schedules(schedules);
     }
     void TearDown() override { ui_seam::stop_scripting(); }
 
@@ -166,7 +166,7 @@ TEST_F(FeeSettingsDialogTest, ConfirmingStoresTheShownTabAndCloses) {
          [](DeviceDialog& dialog) { QTest::keyClick(dialog.control(kSurcharge), Qt::Key_Return); }},
     };
     for (const auto& way : ways) {
-        create_default_fee_schedules(schedules);
+        create_original_fee_schedules(schedules);
         open([&way](DeviceDialog& dialog) {
             dialog.select(kMarketTabs, kShanghaiShares);
             retype(dialog, kTransferFee, QStringLiteral("0.5"));

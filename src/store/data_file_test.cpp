@@ -441,7 +441,7 @@ class SavedDataFile : public ::testing::Test {
     void SetUp() override {
         create_default_currencies(store.currencies);
         create_default_categories(store.categories);
-        create_default_fee_schedules(store.fee_schedules);
+        create_original_fee_schedules(store.fee_schedules);
         add_closing_price(store.closing_prices, u"600000", u"示例股份", 10.25);
         cash = add_account(store.accounts, {.name = u"现金1", .kind = 1});
         bank = add_account(store.accounts,
@@ -568,7 +568,7 @@ TEST(SaveDataFile, ANewDataSetEndsRightAfterTheAccountTable) {
     Store store;
     create_default_currencies(store.currencies);
     create_default_categories(store.categories);
-    create_default_fee_schedules(store.fee_schedules);
+    create_original_fee_schedules(store.fee_schedules);
     add_account(store.accounts, {.name = u"现金1", .kind = 1});
     const Bytes bytes = encode_data_file(store, make_date(2026, 1, 1));
     const uint32_t memo_offset = u32_at(bytes, 120 + 12 * kMemos);

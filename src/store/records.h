@@ -39,13 +39,22 @@ struct ClosingPrice {
     double price = 0.0;
 };
 
+// Which trades pay stamp tax: the handheld's time charged both sides, today only the seller.
+enum class StampTaxSides : uint8_t { both = 0, sales_only = 1 };
+// What the transfer fee is counted on: currency units per 1,000 units traded (the handheld's
+// time), or a fraction of the trade value (today).
+enum class TransferFeeBasis : uint8_t { per_thousand_units = 0, trade_value = 1 };
+
 struct FeeSchedule {
     std::u16string market_type;
     double commission_rate = 0.0;
     double stamp_tax_rate = 0.0;
     double min_commission = 0.0;
-    double transfer_fee = 0.0;  // per 1,000 units traded
+    double transfer_fee = 0.0;  // by `transfer_fee_basis`
     double surcharge = 0.0;
+    // Kept in the data file's additions; a file without them has the handheld's rules.
+    StampTaxSides stamp_tax_sides = StampTaxSides::both;
+    TransferFeeBasis transfer_fee_basis = TransferFeeBasis::per_thousand_units;
 
     friend bool operator==(const FeeSchedule&, const FeeSchedule&) = default;
 };

@@ -33,7 +33,7 @@ constexpr char16_t kAwkward[] = u"甲, \"主\"\r\n次行𝄞";
 void fill_fixture(Store& store) {
     create_default_currencies(store.currencies);
     create_default_categories(store.categories);
-    create_default_fee_schedules(store.fee_schedules);
+    create_original_fee_schedules(store.fee_schedules);
     add_closing_price(store.closing_prices, u"600000", u"浦,\"发\"𝄞", 12.00);
     add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
     Account* account = save_account_form(
