@@ -1,5 +1,6 @@
 #include "store/data_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <new>
@@ -7,6 +8,7 @@
 #include "memos/memo_list.h"
 #include "store/atomic_file.h"
 #include "store/byte_fields.h"
+#include "store/file_additions.h"
 #include "store/file_layout.h"
 #include "store/journal_operations.h"
 #include "store/mapped_file.h"
@@ -167,6 +169,8 @@ std::vector<uint8_t> encode_data_file(const Store& store, const Date& saved_at) 
         put_units(bytes, at, text);
         at += 2 * text.size();
     }
+    const std::vector<uint8_t> additions = encode_additions(store);
+    file.insert(file.end(), additions.begin(), additions.end());
     return file;
 }
 
@@ -217,16 +221,19 @@ LoadResult decode_data_file(Store& store, std::span<const uint8_t> bytes) {
 
     const Descriptor& memo_table = tables[memos];
     store.memos.set_counter(memo_table.next_id);
+    const size_t memo_texts_at = size_t{header_size} + memo_text_offset;
+    size_t memo_texts_end = memo_texts_at;
     for (uint32_t i = 0; i < memo_table.count; ++i) {
         const size_t record_at =
             size_t{header_size} + memo_table.offset + size_t{memo_table.record_size} * i;
         const auto record = bytes.subspan(record_at, kRecordSizes[memos]);
         StoredMemo stored = decode_memo(record);
-        const size_t text_at =
-            size_t{header_size} + memo_text_offset + 2 * size_t{stored.text_offset};
+        const size_t text_at = memo_texts_at + 2 * size_t{stored.text_offset};
         stored.record.text = get_units(bytes, text_at, stored.text_length);
+        memo_texts_end = std::max(memo_texts_end, text_at + 2 * size_t{stored.text_length});
         restore_memo(store.memos, std::move(stored.record));
     }
+    apply_additions(store, bytes, memo_texts_end);
     return {LoadOutcome::loaded, {}};
 }
 

@@ -491,7 +491,9 @@ TEST_F(SavedDataFile, HeaderFollowsTheLayout) {
         offset += counts[table] * sizes[table];
     }
     EXPECT_EQ(u32_at(bytes, 204), offset);
-    EXPECT_EQ(bytes.size(), 208 + offset + 2 * 3u);
+    const size_t documented_end = 208 + offset + 2 * 3u;
+    ASSERT_GE(bytes.size(), documented_end);
+    EXPECT_EQ(u32_at(bytes, documented_end), 0x31415750u) << "our additions follow the memo texts";
 }
 
 TEST_F(SavedDataFile, RecordsStandAtTheirOffsetsWithReferencesAsIds) {
@@ -575,7 +577,11 @@ TEST(SaveDataFile, ANewDataSetEndsRightAfterTheAccountTable) {
     EXPECT_EQ(u16_at(bytes, 120 + 12 * kTransactions + 6), 0);
     EXPECT_EQ(u16_at(bytes, 120 + 12 * kMemos + 6), 0);
     EXPECT_EQ(memo_offset, u32_at(bytes, 204));
-    EXPECT_EQ(bytes.size(), 208u + 13 * 64 + 24 * 68 + 10 * 88 + 208);
+    const size_t documented_end = 208u + 13 * 64 + 24 * 68 + 10 * 88 + 208;
+    ASSERT_GE(bytes.size(), documented_end);
+    // Then our additions alone: the handheld's fee rules for the ten schedules.
+    EXPECT_EQ(Bytes(bytes.begin() + documented_end, bytes.end()),
+              additions_block({{1, Bytes(10, 0)}}));
 }
 
 TEST(SaveDataFile, WritesAtomicallyAndLeavesNoTemporaryFile) {

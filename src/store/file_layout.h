@@ -8,6 +8,7 @@
 //   currencies, categories, closing prices, fee schedules, accounts, transactions, memos:
 //       fixed-size records, each table in collection order, nothing between them
 //   memo texts: UTF-16LE, back to back in memo order, no terminators
+//   our additions (see the end of this file)
 //
 // text[n] is n UTF-16LE units holding a NUL-terminated string of at most n-1 units, zero-filled.
 // date is a SYSTEMTIME: eight u16 (year, month, day of week, day, hour, minute, second, ms);
@@ -132,13 +133,38 @@ inline constexpr uint32_t kTextLength = 64;   // u16, at most 1023; 66: 2 bytes 
 inline constexpr uint32_t kMaxTextLength = 1023;
 }  // namespace memo
 
+// Our additions, after the memo texts: a reader of the layout above stops at the end of the
+// last memo text and never looks here, and files without them (the handheld's) load as they
+// always did. Additions that do not check are ignored as a whole.
+//
+//   u32 kAdditionsMagic
+//   u32 N, the bytes of the sections
+//   N bytes of sections, each: u16 tag, u16 zero, u32 length L, L bytes
+//   16 bytes: BLAKE2b-128 (libsodium crypto_generichash, no key) of the N bytes
+//
+// A section whose count disagrees with its table is ignored; an unknown tag is skipped.
+namespace additions {
+inline constexpr uint32_t kMagic = 0x31415750;  // "PWA1"
+inline constexpr uint32_t kPrefixSize = 8;
+inline constexpr uint32_t kSectionHeaderSize = 8;
+inline constexpr uint32_t kHashSize = 16;
+// One byte per fee schedule, in table order: bit 0 stamp tax on sales only, bit 1 transfer fee
+// as a fraction of the trade value. Without it: both sides, per 1,000 units.
+inline constexpr uint16_t kFeeRules = 1;
+inline constexpr uint8_t kStampTaxOnSalesOnly = 1;
+inline constexpr uint8_t kTransferFeeOnValue = 2;
+}  // namespace additions
+
 // No data file is larger: the largest header a file can declare, every table full, every memo
-// text at its longest. A bigger file is not read into memory.
+// text at its longest, and our additions. A bigger file is not read into memory.
 inline constexpr uint64_t kMaxRecordCount = 65535;
+inline constexpr uint64_t kLargestAdditionsSize = additions::kPrefixSize +
+                                                  2 * additions::kSectionHeaderSize +
+                                                  kMaxRecordCount * (1 + 4) + additions::kHashSize;
 inline constexpr uint64_t kLargestFileSize =
     uint64_t{UINT16_MAX} +
     kMaxRecordCount * (kRecordSizes[0] + kRecordSizes[1] + kRecordSizes[2] + kRecordSizes[3] +
                        kRecordSizes[4] + kRecordSizes[5] + kRecordSizes[6]) +
-    kMaxRecordCount * 2 * memo::kMaxTextLength;
+    kMaxRecordCount * 2 * memo::kMaxTextLength + kLargestAdditionsSize;
 
 }  // namespace pw::layout

@@ -1,6 +1,9 @@
 #include "testing/data_file_builder.h"
 
+#include <sodium.h>
+
 #include <cstring>
+#include <stdexcept>
 
 namespace pw::testing {
 namespace {
@@ -180,6 +183,26 @@ void set_u16_at(Bytes& b, size_t at, uint16_t value) {
 }
 void set_u32_at(Bytes& b, size_t at, uint32_t value) {
     put32(b, at, value);
+}
+
+Bytes additions_block(const std::vector<std::pair<uint16_t, Bytes>>& sections) {
+    Bytes body;
+    for (const auto& [tag, content] : sections) {
+        Bytes header(8, 0);
+        put16(header, 0, tag);
+        put32(header, 4, static_cast<uint32_t>(content.size()));
+        body.insert(body.end(), header.begin(), header.end());
+        body.insert(body.end(), content.begin(), content.end());
+    }
+    Bytes block(8, 0);
+    put32(block, 0, 0x31415750);
+    put32(block, 4, static_cast<uint32_t>(body.size()));
+    block.insert(block.end(), body.begin(), body.end());
+    uint8_t hash[16];
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
+    crypto_generichash(hash, sizeof hash, body.data(), body.size(), nullptr, 0);
+    block.insert(block.end(), hash, hash + sizeof hash);
+    return block;
 }
 
 }  // namespace pw::testing

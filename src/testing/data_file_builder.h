@@ -64,6 +64,10 @@ struct DataFileFixture {
 
 Bytes build_data_file(const DataFileFixture& fixture);
 
+// Our additions as the layout's end describes them: magic, length, the sections (tag, body),
+// then the BLAKE2b-128 of the sections.
+Bytes additions_block(const std::vector<std::pair<uint16_t, Bytes>>& sections);
+
 // Reads little-endian numbers out of built or saved bytes.
 uint16_t u16_at(const Bytes& bytes, size_t offset);
 uint32_t u32_at(const Bytes& bytes, size_t offset);

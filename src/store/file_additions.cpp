@@ -1,0 +1,104 @@
+#include "store/file_additions.h"
+
+#include <sodium.h>
+
+#include <array>
+
+#include "store/byte_fields.h"
+#include "store/file_layout.h"
+
+namespace pw {
+
+using namespace layout::additions;
+
+namespace {
+
+using Hash = std::array<uint8_t, kHashSize>;
+
+Hash hash_of(std::span<const uint8_t> sections) {
+    Hash hash{};
+    crypto_generichash(hash.data(), hash.size(), sections.data(), sections.size(), nullptr, 0);
+    return hash;
+}
+
+void append_section(std::vector<uint8_t>& sections, uint16_t tag, std::span<const uint8_t> body) {
+    const size_t at = sections.size();
+    sections.resize(at + kSectionHeaderSize + body.size());
+    put_u16(sections, at, tag);
+    put_u32(sections, at + 4, static_cast<uint32_t>(body.size()));
+    std::copy(body.begin(), body.end(),
+              sections.begin() + static_cast<long>(at + kSectionHeaderSize));
+}
+
+uint8_t fee_rule_bits(const FeeSchedule& schedule) {
+    uint8_t bits = 0;
+    if (schedule.stamp_tax_sides == StampTaxSides::sales_only) bits |= kStampTaxOnSalesOnly;
+    if (schedule.transfer_fee_basis == TransferFeeBasis::trade_value) bits |= kTransferFeeOnValue;
+    return bits;
+}
+
+void apply_fee_rules(FeeScheduleList& schedules, std::span<const uint8_t> body) {
+    if (body.size() != schedules.records.size()) return;
+    for (size_t i = 0; i < body.size(); ++i) {
+        FeeSchedule& schedule = schedules.records[i];
+        schedule.stamp_tax_sides =
+            (body[i] & kStampTaxOnSalesOnly) ? StampTaxSides::sales_only : StampTaxSides::both;
+        schedule.transfer_fee_basis = (body[i] & kTransferFeeOnValue)
+                                          ? TransferFeeBasis::trade_value
+                                          : TransferFeeBasis::per_thousand_units;
+    }
+}
+
+// The sections, when the additions at `position` are whole and their hash agrees.
+std::span<const uint8_t> checked_sections(std::span<const uint8_t> file, size_t position) {
+    if (position > file.size() || file.size() - position < kPrefixSize + kHashSize) return {};
+    const std::span<const uint8_t> rest = file.subspan(position);
+    if (get_u32(rest, 0) != kMagic) return {};
+    const uint64_t length = get_u32(rest, 4);
+    if (length > rest.size() - kPrefixSize - kHashSize) return {};
+    const std::span<const uint8_t> sections = rest.subspan(kPrefixSize, length);
+    const Hash stored = [&] {
+        Hash hash{};
+        const auto at = rest.subspan(kPrefixSize + length, kHashSize);
+        std::copy(at.begin(), at.end(), hash.begin());
+        return hash;
+    }();
+    return sodium_memcmp(stored.data(), hash_of(sections).data(), kHashSize) == 0
+               ? sections
+               : std::span<const uint8_t>();
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode_additions(const Store& store) {
+    std::vector<uint8_t> fee_rules;
+    for (const FeeSchedule& schedule : store.fee_schedules.records)
+        fee_rules.push_back(fee_rule_bits(schedule));
+    std::vector<uint8_t> sections;
+    append_section(sections, kFeeRules, fee_rules);
+
+    std::vector<uint8_t> additions(kPrefixSize);
+    put_u32(additions, 0, kMagic);
+    put_u32(additions, 4, static_cast<uint32_t>(sections.size()));
+    additions.insert(additions.end(), sections.begin(), sections.end());
+    const Hash hash = hash_of(sections);
+    additions.insert(additions.end(), hash.begin(), hash.end());
+    return additions;
+}
+
+bool apply_additions(Store& store, std::span<const uint8_t> file, size_t position) {
+    if (sodium_init() < 0) return false;
+    std::span<const uint8_t> sections = checked_sections(file, position);
+    if (sections.empty()) return false;
+    while (sections.size() >= kSectionHeaderSize) {
+        const uint16_t tag = get_u16(sections, 0);
+        const uint64_t length = get_u32(sections, 4);
+        if (length > sections.size() - kSectionHeaderSize) return false;
+        const auto body = sections.subspan(kSectionHeaderSize, length);
+        if (tag == kFeeRules) apply_fee_rules(store.fee_schedules, body);
+        sections = sections.subspan(kSectionHeaderSize + length);
+    }
+    return true;
+}
+
+}  // namespace pw

@@ -1,0 +1,97 @@
+#include "store/file_additions.h"
+
+#include <gtest/gtest.h>
+
+#include "securities_reports/fee_schedules.h"
+#include "store/data_file.h"
+#include "testing/data_file_builder.h"
+
+namespace pw {
+namespace {
+
+using namespace pw::testing;
+
+// Two fee schedules, one memo text: the documented layout, built by hand.
+Bytes documented_file() {
+    DataFileFixture f;
+    f.tables[3] = {fee_schedule_record(u"深市股票", 0.00025, 0.0005, 5.0, 0.00001, 0),
+                   fee_schedule_record(u"沪市股票", 0.0035, 0.002, 10.0, 1.0, 0)};
+    f.memos = {{.id = 1, .start_date = {2026, 12, 1}, .text = u"交房租"}};
+    return build_data_file(f);
+}
+
+Bytes with(Bytes file, const Bytes& tail) {
+    file.insert(file.end(), tail.begin(), tail.end());
+    return file;
+}
+
+struct Rules {
+    StampTaxSides stamp_tax_sides;
+    TransferFeeBasis transfer_fee_basis;
+    friend bool operator==(const Rules&, const Rules&) = default;
+};
+
+std::vector<Rules> loaded_rules(const Bytes& bytes) {
+    Store store;
+    EXPECT_EQ(decode_data_file(store, bytes).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(store.memos.size(), 1u) << "the documented part loads whatever the additions";
+    std::vector<Rules> rules;
+    for (const FeeSchedule& s : store.fee_schedules.records)
+        rules.push_back({s.stamp_tax_sides, s.transfer_fee_basis});
+    return rules;
+}
+
+const Rules kHandheld{StampTaxSides::both, TransferFeeBasis::per_thousand_units};
+const Rules kToday{StampTaxSides::sales_only, TransferFeeBasis::trade_value};
+
+TEST(FileAdditions, FeeRulesAreReadFromTheAdditionsAndOldFilesKeepTheHandheldsRules) {
+    const Bytes file = documented_file();
+    const Bytes rules_block = additions_block({{1, Bytes{3, 0}}});
+    Bytes bad_hash = rules_block;
+    bad_hash.back() ^= 1;
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::vector<Rules> rules;
+    } cases[] = {
+        {"a file without additions", file, {kHandheld, kHandheld}},
+        {"today's rules on the first schedule", with(file, rules_block), {kToday, kHandheld}},
+        {"one bit each",
+         with(file, additions_block({{1, Bytes{1, 2}}})),
+         {{StampTaxSides::sales_only, TransferFeeBasis::per_thousand_units},
+          {StampTaxSides::both, TransferFeeBasis::trade_value}}},
+        {"an unknown section first",
+         with(file, additions_block({{9, Bytes(5, 7)}, {1, Bytes{3, 3}}})),
+         {kToday, kToday}},
+        {"a count that disagrees with the table",
+         with(file, additions_block({{1, Bytes{3}}})),
+         {kHandheld, kHandheld}},
+        {"a hash that disagrees", with(file, bad_hash), {kHandheld, kHandheld}},
+        {"cut short",
+         with(file, Bytes(rules_block.begin(), rules_block.end() - 1)),
+         {kHandheld, kHandheld}},
+        {"bytes that are not ours", with(file, Bytes(40, 0x5a)), {kHandheld, kHandheld}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loaded_rules(c.bytes), c.rules) << c.what;
+}
+
+// The writer puts exactly the documented bytes first and its additions after them.
+TEST(FileAdditions, TheWriterAppendsThemAfterTheDocumentedBytes) {
+    Store store;
+    create_default_fee_schedules(store.fee_schedules);
+    store.fee_schedules.records[4].stamp_tax_sides = StampTaxSides::both;
+    const Bytes bytes = encode_data_file(store, make_date(2026, 12, 14));
+    const Bytes additions = encode_additions(store);
+    ASSERT_GT(bytes.size(), additions.size());
+    Bytes expected_rules(10, 3);
+    expected_rules[4] = 2;
+    EXPECT_EQ(additions, additions_block({{1, expected_rules}}));
+    EXPECT_TRUE(std::equal(additions.begin(), additions.end(), bytes.end() - additions.size()));
+
+    Store loaded;
+    ASSERT_EQ(decode_data_file(loaded, bytes).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(loaded.fee_schedules.records, store.fee_schedules.records);
+}
+
+}  // namespace
+}  // namespace pw
