@@ -96,7 +96,7 @@ void install_blocker_once() {
 
 }  // namespace
 
-ModalGuard::ModalGuard(QWidget* modal) {
+ModalGuard::ModalGuard(QWidget* modal) : focus_before_(QApplication::focusWidget()) {
     guarded().emplace_back(modal);
     install_blocker_once();
     // Keys go where the focus is: bring it in from the screen beneath.
@@ -106,6 +106,8 @@ ModalGuard::ModalGuard(QWidget* modal) {
 // Guards live in the scope of the wait they guard, so the newest ends first.
 ModalGuard::~ModalGuard() {
     guarded().pop_back();
+    if (focus_before_ && focus_before_->isVisible() && focus_before_->isEnabled())
+        focus_before_->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* modal_widget() {

@@ -155,6 +155,24 @@ TEST_F(ModalGuardTest, AMessageBoxOverADialogKeepsTheDialogWaiting) {
     EXPECT_EQ(modal_widget(), nullptr);
 }
 
+// A dialog opened from a dialog's button (a schedule, a message) gives the focus back to that
+// button when it closes: Tab and Esc work at once, without a tap first.
+TEST_F(ModalGuardTest, TheFocusComesBackWhenADialogOverADialogCloses) {
+    DeviceDialog dialog(window.screen(), dialog_of(true));
+    ui_seam::script_dialog(113, [&](DeviceDialog& d) {
+        d.focus(kIdCancel);
+        DeviceDialog over(window.screen(), dialog_of(true));
+        ui_seam::script_dialog(113, [](DeviceDialog& o) { o.press(kIdOk); });
+        ui_seam::run_dialog(over);
+        EXPECT_EQ(QApplication::focusWidget(), d.control(kIdCancel));
+        ui_seam::script_message(u"提醒", MessageAnswer::ok);
+        ui_seam::show_message(&d, {u"提醒", u"提醒", MessageIcon::none});
+        EXPECT_EQ(QApplication::focusWidget(), d.control(kIdCancel));
+        d.press(kIdOk);
+    });
+    ui_seam::run_dialog(dialog);
+}
+
 // Tab and Shift+Tab go round the dialog's own controls and never reach the screen beneath.
 TEST_F(ModalGuardTest, TabGoesRoundTheDialogsControls) {
     for (const bool full_screen : {false, true}) {

@@ -406,7 +406,11 @@ void Shell::open_about() {
 void Shell::open_help() {
     // The help page opens at its table of contents and stays until its "ok"; like the handheld's
     // help viewer it does not block the program.
-    auto* help = new DeviceDialog(window_.screen(), {0, u"帮助", 137, 168, {}, true});
+    auto* help = new DeviceDialog(window_.screen(), {.caption = u"帮助",
+                                                     .width = 137,
+                                                     .height = 168,
+                                                     .lowers_input_panel = true,
+                                                     .escape_id = kIdOk});
     auto* browser = new QTextBrowser(help);
     browser->setObjectName(QStringLiteral("help_browser"));
     browser->setGeometry(0, kNavigationBarHeight, kScreenWidth,

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
+#include <QTextBrowser>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
 #include "shell/commands.h"
@@ -100,6 +103,27 @@ TEST_F(ShellTest, AHeldItemShowsTheBooksPopupAndSetsTheHeldFlag) {
     shell.hold_item(QPoint(20, 40));
     EXPECT_EQ(ui_seam::shown_popups(), (std::vector<int>{158, 154}));
     EXPECT_EQ(log.size(), 1u);
+}
+
+// The help page leaves by its "ok" or by Esc, from wherever in it the focus is.
+TEST_F(ShellTest, TheHelpPageClosesByEscAsByItsOk) {
+    for (const bool by_key : {true, false}) {
+        shell.dispatch(command::kHelp);
+        auto* browser = shell.window().findChild<QTextBrowser*>(QStringLiteral("help_browser"));
+        ASSERT_NE(browser, nullptr);
+        auto* help = qobject_cast<DeviceDialog*>(browser->parentWidget());
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->caption(), QStringLiteral("帮助"));
+        if (by_key) {
+            browser->setFocus();
+            QTest::keyClick(browser, Qt::Key_Escape);
+        } else {
+            help->press(kIdOk);
+        }
+        EXPECT_TRUE(help->ended());
+        testing::finish_deferred_deletes();
+        EXPECT_EQ(shell.window().findChild<QTextBrowser*>(QStringLiteral("help_browser")), nullptr);
+    }
 }
 
 TEST_F(ShellTest, BackToTheMainScreenClearsTheScreenAndKeepsItsKind) {
