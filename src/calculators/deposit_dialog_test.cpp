@@ -243,6 +243,7 @@ TEST_F(DepositDialogTest, BadInputGivesAFigureAndNoMessage) {
 // A total wider than its field shows its leading digits, not its cents.
 TEST_F(DepositDialogTest, AWideTotalShowsFromItsFirstDigit) {
     window.show();
+    QApplication::setActiveWindow(&window);
     open([](DeviceDialog& dialog) {
         auto* total = qobject_cast<QLineEdit*>(dialog.control(kTotal));
         ASSERT_NE(total, nullptr);
@@ -255,6 +256,12 @@ TEST_F(DepositDialogTest, AWideTotalShowsFromItsFirstDigit) {
         EXPECT_LT(total->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
                   total->width() / 4)
             << "the start is in sight";
+        // Tab through the total: its end is in sight while it has the focus, its start after.
+        total->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(total->hasFocus());
+        EXPECT_EQ(total->cursorPosition(), total->text().size());
+        dialog.focus(kRate);
+        EXPECT_EQ(total->cursorPosition(), 0);
         dialog.press(kClose);
     });
 }

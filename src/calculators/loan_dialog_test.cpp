@@ -350,6 +350,13 @@ TEST_F(LoanDialogTest, TheScheduleShowsItsFiguresWhole) {
             [] {
                 ui_seam::script_dialog(kSchedule109, [](DeviceDialog& s) {
                     EXPECT_EQ(testing::cut_cells(*schedule_list(s)), std::vector<std::string>{});
+                    for (int total : {schedule::kPrincipalTotal, schedule::kInterestTotal,
+                                      schedule::kPaymentTotal}) {
+                        const QWidget* shown = s.control(total);
+                        EXPECT_LE(shown->fontMetrics().horizontalAdvance(s.text(total)),
+                                  shown->width())
+                            << s.text(total).toStdString();
+                    }
                     s.press(kIdOk);
                 });
             });

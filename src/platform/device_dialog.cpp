@@ -87,12 +87,21 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
     scroll_ = panel_scroll_for(content_height_, visible_body_height(input_panel_on()));
     place_content();
     // A tap into a field moves the focus as much as the code does.
-    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (const auto& [id, widget] : controls_) {
-            if (now && (widget == now || widget->isAncestorOf(now))) focus_moved_to(id);
-        }
-    });
+    focus_watch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+            show_from_its_start(before);
+            for (const auto& [id, widget] : controls_) {
+                if (now && (widget == now || widget->isAncestorOf(now))) focus_moved_to(id);
+            }
+        });
     hide();
+}
+
+// A field the focus leaves shows its text from the first character again, as a figure is read:
+// Tab through a long result must not leave its leading digits out of sight.
+void DeviceDialog::show_from_its_start(QWidget* left) {
+    auto* edit = qobject_cast<QLineEdit*>(left);
+    if (edit && isAncestorOf(edit)) edit->setCursorPosition(0);
 }
 
 // The controls go with the base class, after the members: stop watching the focus first.

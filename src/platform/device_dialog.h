@@ -119,6 +119,7 @@ class DeviceDialog : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void show_from_its_start(QWidget* left);
     // Whether the user can press the button now: shown and enabled.
     bool can_press(int id) const;
     void build_navigation_bar(const QString& caption);

@@ -42,12 +42,13 @@ const DialogTemplate& repayment_schedule_dialog::dialog_template() {
         .caption = u"贷款还款表",
         .width = 135,
         .height = 162,
-        .controls = {label(kRows, u"", {0, 7, 135, 120}), label(kNoId, u"本金", {9, 132, 16, 8}),
-                     label(kPrincipalTotal, u"", {25, 132, 38, 8}),
-                     label(kNoId, u"利息", {9, 141, 16, 8}),
-                     label(kInterestTotal, u"", {25, 141, 37, 8}),
-                     label(kNoId, u"总付款额", {65, 132, 31, 8}),
-                     label(kPaymentTotal, u"", {95, 132, 38, 8})},
+        // The totals one to a line, wide enough for a principal of nine digits and its interest.
+        .controls = {label(kRows, u"", {0, 7, 135, 111}), label(kNoId, u"本金", {9, 122, 16, 8}),
+                     label(kPrincipalTotal, u"", {42, 122, 90, 8}),
+                     label(kNoId, u"利息", {9, 131, 16, 8}),
+                     label(kInterestTotal, u"", {42, 131, 90, 8}),
+                     label(kNoId, u"总付款额", {9, 140, 31, 8}),
+                     label(kPaymentTotal, u"", {42, 140, 90, 8})},
         .escape_id = kIdOk};
     return dialog;
 }

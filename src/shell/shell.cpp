@@ -35,6 +35,7 @@
 #include "shell/password_dialogs.h"
 #include "shell/save_failure_message.h"
 #include "shell/summary_lines.h"
+#include "shell/summary_painting.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
 
@@ -55,30 +56,6 @@ constexpr Picture kPictures[] = {
     {command::kExit, "exit_button", {140, 120, 60, 50}},
     {command::kHelp, "help_button", {140, 200, 55, 23}},
 };
-
-QColor colour_of(LineColour colour) {
-    switch (colour) {
-        case LineColour::red:
-            return Qt::red;
-        case LineColour::blue:
-            return Qt::blue;
-        case LineColour::black:
-            break;
-    }
-    return Qt::black;
-}
-
-Qt::Alignment alignment_of(LineAlignment alignment) {
-    switch (alignment) {
-        case LineAlignment::left:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case LineAlignment::centre:
-            return Qt::AlignHCenter | Qt::AlignVCenter;
-        case LineAlignment::right:
-            break;
-    }
-    return Qt::AlignRight | Qt::AlignVCenter;
-}
 
 }  // namespace
 
@@ -422,16 +399,9 @@ void Shell::open_help() {
 }
 
 void Shell::paint_summary(QPainter& painter) {
-    painter.setBackgroundMode(Qt::TransparentMode);
     const int height = kClientHeight - (window_.input_panel()->is_on() ? kInputPanelHeight : 0);
-    for (const SummaryLine& line :
-         summary_lines(state_, texts_.main_caption, kClientWidth, height)) {
-        painter.setPen(colour_of(line.colour));
-        const QRect rect(QPoint(line.rect.left, line.rect.top),
-                         QPoint(line.rect.right - 1, line.rect.bottom - 1));
-        painter.drawText(rect, static_cast<int>(alignment_of(line.alignment)) | Qt::TextSingleLine,
-                         to_qstring(line.text));
-    }
+    paint_summary_lines(painter, summary_lines(state_, texts_.main_caption, kClientWidth, height),
+                        kClientWidth);
 }
 
 }  // namespace pw
