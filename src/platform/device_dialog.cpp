@@ -46,7 +46,12 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
     : QWidget(device_screen),
       number_(dialog_template.number),
       lowers_input_panel_(dialog_template.lowers_input_panel),
-      scrolls_with_input_panel_(dialog_template.scrolls_with_input_panel),
+      // A full-screen dialog whose foot the input panel covers scrolls like the tall ones, so
+      // that its buttons can be brought into sight.
+      scrolls_with_input_panel_(
+          dialog_template.scrolls_with_input_panel ||
+          (dialog_template.full_screen &&
+           dialog_units_to_pixels(dialog_template.height) > visible_body_height(true))),
       full_screen_(dialog_template.full_screen),
       default_id_(dialog_template.default_id),
       escape_id_(dialog_template.escape_id),

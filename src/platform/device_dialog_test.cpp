@@ -259,13 +259,29 @@ TEST_F(DeviceDialogTest, TheScrollBarStepsByLinesAndPagesAndIgnoresDragging) {
     ui_seam::run_dialog(dialog);
 }
 
-TEST_F(DeviceDialogTest, OtherDialogsNeverScroll) {
-    DeviceDialog dialog(window.screen(), tall_dialog(false));
-    ui_seam::script_dialog(436, [](DeviceDialog& d) {
-        EXPECT_FALSE(d.scroll_bar_shown());
-        d.press(kIdOk);
-    });
-    ui_seam::run_dialog(dialog);
+// A dialog that does not ask to scroll does so all the same when the input panel covers its foot
+// (the entry and memo dialogs' buttons); one that the panel leaves whole never scrolls.
+TEST_F(DeviceDialogTest, OtherDialogsScrollOnlyWhenThePanelCoversTheirFoot) {
+    DialogTemplate short_one = tall_dialog(false);
+    short_one.height = 100;
+    short_one.controls.back().y = 80;
+    for (const auto& [shape, scrolls] :
+         {std::pair{tall_dialog(false), true}, std::pair{short_one, false}}) {
+        show_input_panel();
+        DeviceDialog dialog(window.screen(), shape);
+        ui_seam::script_dialog(436, [scrolls](DeviceDialog& d) {
+            EXPECT_EQ(d.scroll_bar_shown(), scrolls) << d.caption().toStdString();
+            if (scrolls) {
+                d.focus(kIdOk);
+                const QWidget* ok = d.control(kIdOk);
+                EXPECT_LE(ok->mapTo(&d, QPoint(0, ok->height())).y(),
+                          kScreenHeight - kMenuBarHeight - kInputPanelHeight)
+                    << "the focused button is brought above the panel";
+            }
+            d.press(kIdOk);
+        });
+        ui_seam::run_dialog(dialog);
+    }
 }
 
 TEST_F(DeviceDialogTest, ThePanelCanBeTurnedOff) {
