@@ -23,6 +23,14 @@ std::u16string rate_text(double value) {
     return fixed_text(value, 4);
 }
 
+std::u16string rate_text_to_fifth(double value) {
+    const std::u16string five = fixed_text(value, 5);
+    const std::string ascii(five.begin(), five.end());
+    double shown = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), shown);
+    return shown == value && five.back() != u'0' ? five : rate_text(value);
+}
+
 std::u16string count_text(long long value) {
     const std::string text = std::to_string(value);
     return {text.begin(), text.end()};

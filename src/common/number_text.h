@@ -15,6 +15,9 @@ constexpr double without_negative_zero(double value) {
 }
 // Fee rates: four decimals ("%-0.4f"), a zero of either sign as "0.0000".
 std::u16string rate_text(double value);
+// Four decimals, or five when that is the rate exactly and four are not: today's fee rates
+// (0.00025, 0.00001) are read back as they stand.
+std::u16string rate_text_to_fifth(double value);
 // Counts ("%d").
 std::u16string count_text(long long value);
 

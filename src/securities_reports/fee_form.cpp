@@ -21,7 +21,7 @@ double read_fee_field(std::u16string_view text) {
 }
 
 std::u16string fee_field_text(double value) {
-    return rate_text(value);
+    return rate_text_to_fifth(value);
 }
 
 FeeFields fee_fields_of(const FeeSchedule& schedule) {

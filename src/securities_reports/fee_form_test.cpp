@@ -37,6 +37,16 @@ TEST(FeeForm, TheFieldsShowTheFiveValuesInControlOrderWithFourDecimals) {
               (FeeFields{u"0.0035", u"0.0020", u"10.0000", u"1.0000", u"-2.5000"}));
 }
 
+// Today's rates show their fifth decimal, so that "确定" on an untouched tab stores them again.
+TEST(FeeForm, TodaysRatesShowWholeAndReadBackUnchanged) {
+    FeeSchedule schedule{u"沪市股票", 0.00025, 0.0005, 5, 0.00001, 0};
+    EXPECT_EQ(fee_fields_of(schedule),
+              (FeeFields{u"0.00025", u"0.0005", u"5.0000", u"0.00001", u"0.0000"}));
+    const FeeSchedule before = schedule;
+    store_fee_fields(schedule, fee_fields_of(schedule));
+    EXPECT_EQ(schedule, before);
+}
+
 TEST(FeeForm, StoringTheFieldsWritesEachValueToItsOwnFieldAndKeepsTheName) {
     FeeSchedule schedule{u"深市股票", 0.0035, 0.002, 5, 0, 0};
     store_fee_fields(schedule, {u"0.003", u"", u"0.0035123456", u"1.2.3", u"-.5"});
