@@ -15,6 +15,8 @@
 #include "accounts/accounts.h"
 #include "memos/memo_list.h"
 #include "platform/device_dialog.h"
+#include "platform/device_metrics.h"
+#include "platform/input_panel.h"
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
@@ -143,7 +145,13 @@ TEST_F(MemoScreenTest, ANewMemoIsStoredWithItsSchedule) {
     shell.dispatch(command::kMemoList);
     ui_seam::script_dialog(113, [](DeviceDialog& dialog) {
         EXPECT_FALSE(dialog.isWindow());
+        // Up far enough for the raised input panel to leave its buttons in sight; back in its
+        // place when the panel goes.
+        ASSERT_TRUE(input_panel_on());
+        EXPECT_LE(dialog.geometry().bottom(), kScreenHeight - kMenuBarHeight - kInputPanelHeight);
+        hide_input_panel();
         EXPECT_EQ(dialog.pos(), QPoint(0, kTop));
+        show_input_panel();
         EXPECT_EQ(dialog.selected_text(kPeriodicity), QStringLiteral("一次性"));
         EXPECT_EQ(dialog.text(kAdvanceDays), QStringLiteral("3"));
         auto* arrows = static_cast<QSpinBox*>(dialog.control(kAdvanceDaysUpDown));

@@ -115,6 +115,7 @@ DeviceDialog::~DeviceDialog() {
 }
 
 void DeviceDialog::open_input_panel() {
+    home_top_ = y();  // where its screen put it
     if (lowers_input_panel_) {
         hide_input_panel();
     } else if (raises_input_panel_) {
@@ -129,12 +130,23 @@ void DeviceDialog::open_input_panel() {
 }
 
 void DeviceDialog::panel_changed(bool on) {
+    if (!full_screen_) {
+        keep_above_input_panel(on);
+        return;
+    }
     if (!scrolls_with_input_panel_) return;
     scroll_ = panel_scroll_for(content_height_, visible_body_height(on));
     // Desktop fonts make some dialogs a little taller than the screen even with the panel down:
     // the bar then stays, so that the buttons at the foot can be brought into sight.
     scroll_bar_->setVisible(scroll_.maximum > 0);
     place_content();
+}
+
+// A dialog at its own place moves up while the input panel is on, as far as its foot needs and
+// no further than the top of the screen, so that its buttons stay in sight.
+void DeviceDialog::keep_above_input_panel(bool on) {
+    const int panel_top = kScreenHeight - kMenuBarHeight - kInputPanelHeight;
+    move(x(), on ? std::max(0, std::min(home_top_, panel_top - height())) : home_top_);
 }
 
 void DeviceDialog::place_content() {

@@ -120,6 +120,7 @@ class DeviceDialog : public QWidget {
 
   private:
     void show_from_its_start(QWidget* left);
+    void keep_above_input_panel(bool on);
     // Whether the user can press the button now: shown and enabled.
     bool can_press(int id) const;
     void build_navigation_bar(const QString& caption);
@@ -139,6 +140,7 @@ class DeviceDialog : public QWidget {
     int escape_id_;
     bool raised_input_panel_ = false;
     int content_height_;
+    int home_top_ = 0;            // a dialog at its own place, without the input panel
     QWidget* body_ = nullptr;     // the visible part under the navigation bar
     QWidget* content_ = nullptr;  // the controls, moved up while scrolled
     QScrollBar* scroll_bar_ = nullptr;
