@@ -34,6 +34,14 @@ namespace pw {
 
 namespace {
 
+// Where the lowest control of a template ends, in dialog units: what must come into sight.
+int lowest_control_bottom(const DialogTemplate& dialog_template) {
+    int bottom = 0;
+    for (const ControlTemplate& control : dialog_template.controls)
+        bottom = std::max(bottom, control.y + control.height);
+    return bottom;
+}
+
 // The body between the navigation bar and the bottom bar, less the input panel when it is on.
 int visible_body_height(bool panel_on) {
     const int body = kScreenHeight - kNavigationBarHeight - kMenuBarHeight;
@@ -48,10 +56,10 @@ DeviceDialog::DeviceDialog(QWidget* device_screen, const DialogTemplate& dialog_
       lowers_input_panel_(dialog_template.lowers_input_panel),
       // A full-screen dialog whose foot the input panel covers scrolls like the tall ones, so
       // that its buttons can be brought into sight.
-      scrolls_with_input_panel_(
-          dialog_template.scrolls_with_input_panel ||
-          (dialog_template.full_screen &&
-           dialog_units_to_pixels(dialog_template.height) > visible_body_height(true))),
+      scrolls_with_input_panel_(dialog_template.scrolls_with_input_panel ||
+                                (dialog_template.full_screen &&
+                                 dialog_units_to_pixels(lowest_control_bottom(dialog_template)) >
+                                     visible_body_height(true))),
       full_screen_(dialog_template.full_screen),
       default_id_(dialog_template.default_id),
       escape_id_(dialog_template.escape_id),
@@ -155,6 +163,7 @@ void DeviceDialog::place_content() {
     content_->setGeometry(0, -scroll_.offset(), width(), std::max(content_height_, visible));
     scroll_bar_->setGeometry(width() - 12, 0, 12, visible);
     scroll_bar_->setRange(0, scroll_.maximum);
+    scroll_bar_->setPageStep(1);  // the thumb is one step of the range, as on the handheld
     scroll_bar_->setValue(scroll_.position);
     scroll_bar_->raise();
 }

@@ -85,7 +85,8 @@ TEST_F(ClosingPriceDialogTest, ANewCodeIsAppendedAtTheEndAndASecondEntryChangesI
                                                  {u"600036", u"招商银行", 12.3}}));
 }
 
-TEST_F(ClosingPriceDialogTest, EachFieldTakesOneCharacterMoreThanIsStored) {
+// The code and the name take one character more than is stored; the price is read as typed.
+TEST_F(ClosingPriceDialogTest, TheFieldsTakeWhatTheyMayStore) {
     EXPECT_TRUE(open([](DeviceDialog& dialog) {
         dialog.type(kCode, QStringLiteral("123456789"));
         dialog.type(kName, QStringLiteral("一二三四五六七八九十甲乙丙"));
@@ -95,7 +96,7 @@ TEST_F(ClosingPriceDialogTest, EachFieldTakesOneCharacterMoreThanIsStored) {
         EXPECT_EQ(dialog.text(kPrice), QStringLiteral("123.456"));
         dialog.press(kAdd);
     }));
-    EXPECT_EQ(rows_of(prices).back(), (Row{u"1234567", u"一二三四五六七八九十甲", 123.45}));
+    EXPECT_EQ(rows_of(prices).back(), (Row{u"1234567", u"一二三四五六七八九十甲", 123.456}));
 }
 
 TEST_F(ClosingPriceDialogTest, EmptyFieldsAreStoredAsTyped) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr size_t kCodeUnits = 7;
 constexpr size_t kNameUnits = 11;
-constexpr size_t kPriceUnits = 6;
+// All that the field takes: the handheld read one character fewer, so 1999.99 became 1999.9.
+constexpr size_t kPriceUnits = 7;
 
 }  // namespace
 
