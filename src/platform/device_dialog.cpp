@@ -258,8 +258,9 @@ void DeviceDialog::build_control(const ControlTemplate& t) {
 }
 
 void DeviceDialog::wire_control(int id, QWidget* widget) {
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        connect(button, &QPushButton::clicked, this, [this, id] { press(id); });
+    // Push buttons, check boxes and radio buttons alike: a tap is the control's notification.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, id] { press(id); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this, [this, id] {
             if (const auto handler = edit_handlers_.find(id); handler != edit_handlers_.end())

@@ -34,6 +34,19 @@ void store_fee_fields(FeeSchedule& schedule, const FeeFields& fields) {
     for (size_t i = 0; i < kFeeFieldCount; ++i) schedule.*kFeeValues[i] = read_fee_field(fields[i]);
 }
 
+FeeRuleBoxes fee_rule_boxes_of(const FeeSchedule& schedule) {
+    return {schedule.stamp_tax_sides == StampTaxSides::sales_only,
+            schedule.transfer_fee_basis == TransferFeeBasis::trade_value};
+}
+
+void store_fee_rule_boxes(FeeSchedule& schedule, FeeRuleBoxes boxes) {
+    schedule.stamp_tax_sides =
+        boxes.stamp_tax_on_sales_only ? StampTaxSides::sales_only : StampTaxSides::both;
+    schedule.transfer_fee_basis = boxes.transfer_fee_on_value
+                                      ? TransferFeeBasis::trade_value
+                                      : TransferFeeBasis::per_thousand_units;
+}
+
 FeeSchedule* fee_schedule_at(FeeScheduleList& schedules, int position) {
     if (position < 0 || static_cast<size_t>(position) >= schedules.records.size()) return nullptr;
     return &schedules.records[static_cast<size_t>(position)];

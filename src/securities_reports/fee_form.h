@@ -24,6 +24,15 @@ std::u16string fee_field_text(double value);
 FeeFields fee_fields_of(const FeeSchedule& schedule);
 void store_fee_fields(FeeSchedule& schedule, const FeeFields& fields);
 
+// The two rules of a schedule as the dialog's boxes show them.
+struct FeeRuleBoxes {
+    bool stamp_tax_on_sales_only = false;
+    bool transfer_fee_on_value = false;
+    friend bool operator==(const FeeRuleBoxes&, const FeeRuleBoxes&) = default;
+};
+FeeRuleBoxes fee_rule_boxes_of(const FeeSchedule& schedule);
+void store_fee_rule_boxes(FeeSchedule& schedule, FeeRuleBoxes boxes);
+
 // The schedule that the tab at `position` edits: tabs map to the list by position, not by name.
 // None when a list written by other means is shorter than that.
 FeeSchedule* fee_schedule_at(FeeScheduleList& schedules, int position);

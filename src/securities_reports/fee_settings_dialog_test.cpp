@@ -297,5 +297,50 @@ TEST_F(FeeSettingsDialogTest, TheDialogScrollsWhileThePanelIsUp) {
     }
 }
 
+// Each tab shows its schedule's two rules; the transfer fee's label says what its field holds.
+TEST_F(FeeSettingsDialogTest, EachTabShowsAndStoresItsTwoRules) {
+    schedules.records[kShanghaiShares].stamp_tax_sides = StampTaxSides::sales_only;
+    schedules.records[kShanghaiShares].transfer_fee_basis = TransferFeeBasis::trade_value;
+    open([](DeviceDialog& dialog) {
+        EXPECT_FALSE(dialog.is_checked(kStampTaxOnSales));
+        EXPECT_FALSE(dialog.is_checked(kTransferFeeOnValue));
+        EXPECT_EQ(dialog.text(kTransferFeeLabel), QStringLiteral("过户费‰:"));
+        dialog.select(kMarketTabs, kShanghaiShares);
+        EXPECT_TRUE(dialog.is_checked(kStampTaxOnSales));
+        EXPECT_TRUE(dialog.is_checked(kTransferFeeOnValue));
+        EXPECT_EQ(dialog.text(kTransferFeeLabel), QStringLiteral("过户费率:"));
+        testing::tap(dialog, kTransferFeeOnValue);
+        EXPECT_EQ(dialog.text(kTransferFeeLabel), QStringLiteral("过户费‰:"));
+        dialog.select(kMarketTabs, kShenzhenShares);  // stores 沪市股票's boxes
+        testing::tap(dialog, kStampTaxOnSales);
+        dialog.press(kIdCancel);  // leaves 深市股票's tick unstored
+    });
+    EXPECT_EQ(schedule(kShanghaiShares).stamp_tax_sides, StampTaxSides::sales_only);
+    EXPECT_EQ(schedule(kShanghaiShares).transfer_fee_basis, TransferFeeBasis::per_thousand_units);
+    EXPECT_EQ(schedule(kShenzhenShares).stamp_tax_sides, StampTaxSides::both);
+}
+
+// "现行费率" fills the tab with today's rules for its market type, stored as typed ones are.
+TEST_F(FeeSettingsDialogTest, TodaysRatesFillTheTabAndAreStoredByConfirming) {
+    for (const bool confirm : {false, true}) {
+        create_original_fee_schedules(schedules);
+        open([confirm](DeviceDialog& dialog) {
+            dialog.select(kMarketTabs, kShanghaiShares);
+            dialog.press(kCurrentRates);
+            EXPECT_EQ(shown_fields(dialog),
+                      (QStringList{"0.00025", "0.0005", "5.0000", "0.00001", "0.0000"}));
+            EXPECT_TRUE(dialog.is_checked(kStampTaxOnSales));
+            EXPECT_TRUE(dialog.is_checked(kTransferFeeOnValue));
+            EXPECT_EQ(dialog.text(kTransferFeeLabel), QStringLiteral("过户费率:"));
+            dialog.press(confirm ? kIdOk : kIdCancel);
+        });
+        FeeScheduleList original;
+        create_original_fee_schedules(original);
+        const FeeSchedule& expected =
+            confirm ? *current_fee_schedule(u"沪市股票") : original.records[kShanghaiShares];
+        EXPECT_EQ(schedule(kShanghaiShares), expected) << (confirm ? "确定" : "关闭");
+    }
+}
+
 }  // namespace
 }  // namespace pw
