@@ -211,6 +211,26 @@ TEST(DataTool, ExportsOneTableAsCsv) {
         << journal.out;
 }
 
+// The fee schedules carry their two rules, from our additions to the file, as 1 or 0.
+TEST(DataTool, ExportsTheFeeRulesOfEachSchedule) {
+    TempFolder root;
+    testing::DataFileFixture fixture;
+    fixture.tables[3] = {testing::fee_schedule_record(u"深市股票", 0.00025, 0.0005, 5, 0.00001, 0),
+                         testing::fee_schedule_record(u"沪市股票", 0.0035, 0.002, 10, 1, 0)};
+    testing::Bytes file = testing::build_data_file(fixture);
+    const testing::Bytes additions = testing::additions_block({{1, testing::Bytes{3, 0}}});
+    file.insert(file.end(), additions.begin(), additions.end());
+    testing::write_bytes(root / "PWELL.DAT", file);
+    const ToolRun fees = run(
+        {"export", (root / "PWELL.DAT").string(), "--format", "csv", "--table", "fee_schedules"});
+    ASSERT_EQ(fees.code, 0) << fees.err;
+    EXPECT_EQ(fees.out,
+              "market_type,commission_rate,stamp_tax_rate,min_commission,transfer_fee,surcharge,"
+              "stamp_tax_on_sales_only,transfer_fee_on_value\r\n"
+              "深市股票,0.00025,5e-04,5,1e-05,0,1,1\r\n"
+              "沪市股票,0.0035,0.002,10,1,0,0,0\r\n");
+}
+
 // A securities account keeps its opening funds and description where a household account keeps
 // its phone number and password memo: each is exported under its own name.
 TEST(DataTool, AccountColumnsNameWhatEachBookKeepsInThem) {

@@ -53,6 +53,8 @@ void fee_schedule_rows(const ExportSource& source, CellWriter& cells) {
         cells.exact(s.min_commission);
         cells.exact(s.transfer_fee);
         cells.exact(s.surcharge);
+        cells.whole(s.stamp_tax_sides == StampTaxSides::sales_only ? 1 : 0);
+        cells.whole(s.transfer_fee_basis == TransferFeeBasis::trade_value ? 1 : 0);
         cells.end_row();
     }
 }
@@ -162,7 +164,7 @@ const std::vector<ExportTable>& export_tables() {
         {"closing_prices", {"code", "name", "price"}, false, closing_price_rows},
         {"fee_schedules",
          {"market_type", "commission_rate", "stamp_tax_rate", "min_commission", "transfer_fee",
-          "surcharge"},
+          "surcharge", "stamp_tax_on_sales_only", "transfer_fee_on_value"},
          false,
          fee_schedule_rows},
         {"accounts",
