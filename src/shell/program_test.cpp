@@ -7,14 +7,20 @@
 #include <QTimer>
 #include <map>
 
+#include "accounts/account_form.h"
 #include "platform/device_dialog.h"
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
 #include "platform/picture_button.h"
 #include "platform/ui_seam.h"
+#include "prices/closing_prices.h"
 #include "resources/account_dialogs.h"
 #include "resources/shell_dialogs.h"
+#include "securities/trade_checks.h"
+#include "securities/trade_storage.h"
+#include "securities_reports/fee_schedules.h"
 #include "shell/commands.h"
+#include "store/data_file.h"
 #include "store/password.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
@@ -92,8 +98,6 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
     std::filesystem::remove(paths().price_file);
     // No price file: the open failure, once for the defaults and once for the reload.
-    ui_seam::script_message(u"打开收盘价数据文件出错！");
-    ui_seam::script_message(u"打开收盘价数据文件出错！");
     auto started = program();
     ASSERT_TRUE(started->start());
     EXPECT_EQ(started->store().accounts.front().name, u"现金1");
@@ -107,8 +111,52 @@ TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
     EXPECT_EQ(started->shell().window().menu_bar()->number(), 126);
     EXPECT_EQ(started->shell().window().menu_bar()->button_texts(),
               QStringList{QStringLiteral("关于")});
-    EXPECT_EQ(shown_texts(), (std::vector<std::u16string>{u"打开收盘价数据文件出错！",
-                                                          u"打开收盘价数据文件出错！"}));
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{}) << "no price file is no error";
+}
+
+// A typed closing price and the holding it values come back after a restart, without any
+// start-up price file.
+TEST_F(ProgramTest, StoredPricesAndTheirHoldingsLastARestart) {
+    Store store;
+    create_default_fee_schedules(store.fee_schedules);
+    Account* account = save_account_form(
+        store, {.name = u"甲", .phone = u"100000", .opening_date = make_date(2026, 1, 5)}, nullptr,
+        ActiveBook::securities);
+    add_closing_price(store.closing_prices, u"600519", u"贵州茅台", 1999.99);
+    HoldingLists holdings;
+    rebuild_holdings(holdings, store);
+    const TradeCheck bought = check_buy_sell(
+        {store.closing_prices, store.fee_schedules, holdings, *account}, TradeDirection::buy,
+        {.date = make_date(2026, 12, 1),
+         .code = u"600519",
+         .price = u"1999.99",
+         .quantity = u"10"});
+    ASSERT_TRUE(std::holds_alternative<SecuritiesValues>(bought));
+    store_securities_record(store, holdings, std::get<SecuritiesValues>(bought));
+    testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
+    std::filesystem::remove(paths().price_file);
+
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
+    const Store& loaded = started->store();
+    ASSERT_EQ(loaded.closing_prices.size(), 1u);
+    EXPECT_EQ(loaded.closing_prices.begin()->price, 1999.99);
+    // The user's way to the holdings: the securities book, a tap on the account.
+    Shell& shell = started->shell();
+    shell.dispatch(command::kOpenSecurities);
+    const auto list = [&shell](int id) {
+        testing::finish_deferred_deletes();
+        return shell.window().client()->findChild<ListView*>(
+            QStringLiteral("list0x%1").arg(id, 4, 16));
+    };
+    ASSERT_NE(list(0x8805), nullptr);
+    list(0x8805)->tap_row(0);
+    ListView* holdings_list = list(0x8811);
+    ASSERT_NE(holdings_list, nullptr);
+    ASSERT_EQ(holdings_list->list_model()->rowCount(), 1);
+    EXPECT_EQ(holdings_list->list_model()->text(0, 0), QStringLiteral("600519"));
+    EXPECT_EQ(holdings_list->list_model()->text(0, 3), QStringLiteral("19999.90"));
 }
 
 TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {

@@ -3,6 +3,7 @@
 #include "accounts/accounts.h"
 #include "currencies/currency_table.h"
 #include "household/categories.h"
+#include "prices/closing_prices.h"
 #include "prices/price_file.h"
 #include "securities_reports/fee_schedules.h"
 #include "store/atomic_file.h"
@@ -11,8 +12,11 @@
 namespace pw {
 namespace {
 
-void reload_closing_prices(Store& store, const DevicePaths& paths, StartupReport& report) {
-    reset_closing_prices(store.closing_prices);
+// The stored prices stay (downloaded, imported and typed ones alike): the start-up file, when
+// there is one, updates the codes it lists and adds new ones. Without one nothing is wrong.
+void update_closing_prices(Store& store, const DevicePaths& paths, StartupReport& report) {
+    std::error_code error;
+    if (!std::filesystem::exists(paths.price_file, error) && !error) return;
     const ImportOutcome outcome = import_closing_prices(store.closing_prices, paths.price_file);
     if (outcome.message) report.price_file_messages.push_back(*outcome.message);
 }
@@ -45,10 +49,10 @@ bool did_not_load(LoadOutcome outcome) {
 
 }  // namespace
 
-void build_default_data(Store& store, const DevicePaths& paths, StartupReport& report) {
+void build_default_data(Store& store, StartupReport& report) {
     create_default_currencies(store.currencies);
     create_default_categories(store.categories);
-    reload_closing_prices(store, paths, report);
+    reset_closing_prices(store.closing_prices);
     create_default_fee_schedules(store.fee_schedules);
     store.current_account = nullptr;
     store.journal.reset();
@@ -65,9 +69,9 @@ StartupReport run_startup_sequence(Store& store, const DevicePaths& paths) {
     report.load = load_data_file(store, paths.data_file);
     if (did_not_load(report.load.outcome)) keep_unloaded_file_aside(paths, report);
     if (report.load.outcome != LoadOutcome::loaded || store.accounts.empty()) {
-        build_default_data(store, paths, report);
+        build_default_data(store, report);
     }
-    reload_closing_prices(store, paths, report);
+    update_closing_prices(store, paths, report);
     store.current_account = &store.accounts.front();
     return report;
 }

@@ -27,8 +27,8 @@ struct StartupReport {
 // The caller holds the data folder's lock.
 StartupReport run_startup_sequence(Store& store, const DevicePaths& paths);
 
-// The default data set: currencies, categories, closing prices from the price file, fee
-// schedules, no records, and the cash account "现金1". The password is left as it is.
-void build_default_data(Store& store, const DevicePaths& paths, StartupReport& report);
+// The default data set: currencies, categories, no closing prices, today's fee schedules, no
+// records, and the cash account "现金1". The password is left as it is.
+void build_default_data(Store& store, StartupReport& report);
 
 }  // namespace pw

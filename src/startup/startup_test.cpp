@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "common/text_encoding.h"
+#include "prices/closing_prices.h"
 #include "startup/data_file_saver.h"
 #include "store/password.h"
 #include "testing/data_file_builder.h"
@@ -14,8 +15,6 @@ namespace pw {
 namespace {
 
 using namespace pw::testing;
-
-const UserMessage kNoPriceFile{u"打开收盘价数据文件出错！", u"出错", MessageIcon::error};
 
 class StartupTest : public ::testing::Test {
   protected:
@@ -64,29 +63,35 @@ TEST_F(StartupTest, AFirstStartBuildsExactlyTheDefaults) {
     EXPECT_FALSE(std::filesystem::exists(paths.damaged_copy));
 }
 
-TEST_F(StartupTest, WithoutAPriceFileTheOpenFailureIsReportedOnceOrTwice) {
-    EXPECT_EQ(run_startup_sequence(store, paths).price_file_messages,
-              (std::vector<UserMessage>{kNoPriceFile, kNoPriceFile}));
+// Without a start-up price file nothing is wrong: no message, and the stored prices stay.
+TEST_F(StartupTest, WithoutAPriceFileTheStoredPricesStayAndNothingIsSaid) {
+    EXPECT_EQ(run_startup_sequence(store, paths).price_file_messages, std::vector<UserMessage>{});
+    add_closing_price(store.closing_prices, u"600519", u"贵州茅台", 1999.99);
     ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
     Store again;
-    EXPECT_EQ(run_startup_sequence(again, paths).price_file_messages,
-              std::vector<UserMessage>{kNoPriceFile});
-    EXPECT_EQ(again.closing_prices.size(), 0u);
+    EXPECT_EQ(run_startup_sequence(again, paths).price_file_messages, std::vector<UserMessage>{});
+    ASSERT_EQ(again.closing_prices.size(), 1u);
+    EXPECT_EQ(again.closing_prices.begin()->price, 1999.99);
 }
 
-TEST_F(StartupTest, ALoadedFileKeepsItsDataButNotItsClosingPrices) {
+// The start-up file updates the codes it lists and adds new ones; the others keep their prices.
+TEST_F(StartupTest, TheStartUpPriceFileUpdatesAndExtendsTheStoredPrices) {
     DataFileFixture f;
-    f.tables[2] = {closing_price_record(u"999999", u"旧", 1.0)};
+    f.tables[2] = {closing_price_record(u"999999", u"旧", 1.0),
+                   closing_price_record(u"600000", u"示例股份", 9.0)};
     f.tables[4] = {account_record({.id = 4, .name = u"工资卡", .kind = 2}),
                    account_record({.id = 6, .name = u"现金", .kind = 1})};
     write_bytes(paths.data_file, build_data_file(f));
-    write_price_file(u"600000,示例股份,10.25\r\n");
+    write_price_file(u"600000,示例股份,10.25\r\n600519,贵州茅台,1500.00\r\n");
     const StartupReport report = run_startup_sequence(store, paths);
     EXPECT_EQ(report.load.outcome, LoadOutcome::loaded);
     EXPECT_FALSE(report.built_defaults);
     EXPECT_EQ(store.currencies.size(), 0u) << "no defaults over a loaded file";
-    ASSERT_EQ(store.closing_prices.size(), 1u);
-    EXPECT_EQ(store.closing_prices.begin()->code, u"600000");
+    std::vector<std::pair<std::u16string, double>> prices;
+    for (const ClosingPrice& price : store.closing_prices)
+        prices.emplace_back(price.code, price.price);
+    EXPECT_EQ(prices, (std::vector<std::pair<std::u16string, double>>{
+                          {u"999999", 1.0}, {u"600000", 10.25}, {u"600519", 1500.0}}));
     EXPECT_EQ(store.current_account->name, u"工资卡");
 }
 

@@ -67,8 +67,7 @@ TEST(DataTool, InitBuildsTheDefaultsAndExportShowsThem) {
     TempFolder root;
     const ToolRun init = run({"init", root.path().string()});
     ASSERT_EQ(init.code, 0) << init.err;
-    // No price file yet: the import's open failure is reported, twice on a first start.
-    EXPECT_NE(init.err.find("出错: 打开收盘价数据文件出错！"), std::string::npos);
+    EXPECT_EQ(init.err, "") << "no price file yet is no error";
 
     const ToolRun exported = run({"export", data_file_of(root)});
     ASSERT_EQ(exported.code, 0) << exported.err;

@@ -7,7 +7,7 @@ root="$(mktemp -d)"
 trap 'rm -rf "$root"' EXIT
 
 "$tool" init "$root/demo" 2>"$root/init.err"
-grep -q "打开收盘价数据文件出错！" "$root/init.err"
+test ! -s "$root/init.err"  # no price file yet is no error
 "$tool" export "$root/demo/My Documents/PWELL.DAT" >"$root/export.json"
 grep -q '"name": "现金1", "kind_text": "", "bank": "", "phone": "", "password_memo": "", "opening_funds": "", "description": "", "kind": 1, "balance": 0.00' "$root/export.json"
 "$tool" check "$root/demo/My Documents/PWELL.DAT" | grep -q ": ok, 1 accounts"
