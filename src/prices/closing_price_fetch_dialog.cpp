@@ -6,6 +6,7 @@
 #include "platform/price_download.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
+#include "prices/closing_prices.h"
 #include "prices/daily_price_url.h"
 #include "prices/price_file.h"
 #include "resources/price_dialogs.h"
@@ -43,6 +44,20 @@ UserMessage download_failure(const DownloadOutcome& outcome) {
     return {u"下载收盘价文件失败！请检查网络连接。", u"出错", MessageIcon::error};
 }
 
+// A download lands beside the file it is for and replaces it only once it reads as a price file:
+// an error page sent with status 200 changes neither the file nor the stored prices.
+std::filesystem::path arrival_of(const std::filesystem::path& target) {
+    std::filesystem::path arrival = target;
+    arrival += ".download";
+    return arrival;
+}
+
+bool is_price_file(const std::filesystem::path& file) {
+    ClosingPriceList scratch;
+    const ImportOutcome outcome = import_closing_prices(scratch, file);
+    return outcome.result == PriceFileResult::done && scratch.size() > 0;
+}
+
 // One fetch: the download when it is one, then the import, with the status of each step.
 class PriceFetch {
   public:
@@ -54,7 +69,7 @@ class PriceFetch {
         // Each fetch shows its own progress.
         dialog_.set_value(kProgress, 0);
         if (dialog_.selected(kSource) == kWebTab) {
-            if (download()) import(places_.download_target);
+            if (download() && accept_download()) import(places_.download_target);
         } else {
             import(to_u16(dialog_.text(kPath)));
         }
@@ -72,7 +87,7 @@ class PriceFetch {
         const auto url = daily_price_url(places_.server, dialog_.date(kDay));
         if (const auto* refused = std::get_if<UserMessage>(&url)) return failed(*refused);
         PriceDownload download(QString::fromStdString(std::get<std::string>(url)),
-                               places_.download_target);
+                               arrival_of(places_.download_target));
         // The dialog stays responsive while it waits: one download at a time.
         download_ = &download;
         dialog_.enable(kStart, false);
@@ -81,6 +96,22 @@ class PriceFetch {
         download_ = nullptr;
         if (outcome.result == DownloadResult::cancelled) return false;
         if (outcome.result == DownloadResult::failed) return failed(download_failure(outcome));
+        return true;
+    }
+
+    bool accept_download() {
+        const std::filesystem::path arrival = arrival_of(places_.download_target);
+        std::error_code error;
+        if (!is_price_file(arrival)) {
+            std::filesystem::remove(arrival, error);
+            return failed(
+                {u"下载的文件不是收盘价文件，未作任何改动。", u"出错", MessageIcon::error});
+        }
+        std::filesystem::rename(arrival, places_.download_target, error);
+        if (error) {
+            std::filesystem::remove(arrival, error);
+            return failed({u"无法保存下载的收盘价文件！", u"出错", MessageIcon::error});
+        }
         return true;
     }
 

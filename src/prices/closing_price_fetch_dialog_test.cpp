@@ -128,16 +128,37 @@ TEST_F(ClosingPriceFetchDialogTest, AFailedDownloadSaysWhyAndChangesNothing) {
     EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
 }
 
-TEST_F(ClosingPriceFetchDialogTest, ALineTooLongForTheFormatStopsTheImport) {
-    server.answer(kDayPath, {.body = "600000,AN-OVERLONG-NAME-HERE,13.50\r\n"});
-    fetch(
-        [](DeviceDialog& dialog) {
-            start_on(dialog, make_date(2003, 2, 5));
-            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("处理收盘价出错。"));
-            dialog.press(kClose);
-        },
-        {u"收盘价文件错误！"});
-    EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
+// A download that does not read as a price file replaces nothing: neither the file on disk nor
+// one stored price, not even the lines before its fault.
+TEST_F(ClosingPriceFetchDialogTest, ADownloadThatIsNoPriceFileChangesNothing) {
+    testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
+    const auto prices_now = [this] {
+        std::vector<std::pair<std::u16string, double>> prices;
+        for (const ClosingPrice& price : store.closing_prices)
+            prices.emplace_back(price.code, price.price);
+        return prices;
+    };
+    const auto before = prices_now();
+    for (const char* body :
+         {"000001,SFZ,9.99\r\n600000,AN-OVERLONG-NAME-HERE,13.50\r\n",
+          "<html><body>Service temporarily unavailable, try later</body></html>", ""}) {
+        SCOPED_TRACE(body);
+        server.answer(kDayPath, {.body = body});
+        fetch(
+            [](DeviceDialog& dialog) {
+                start_on(dialog, make_date(2003, 2, 5));
+                EXPECT_EQ(dialog.text(kStatus), QStringLiteral("下载收盘价出错。"));
+                dialog.press(kClose);
+            },
+            {u"下载的文件不是收盘价文件，未作任何改动。"});
+        const std::string previous = "600000,PF,11.00\r\n";
+        EXPECT_EQ(testing::read_bytes(target()),
+                  std::vector<uint8_t>(previous.begin(), previous.end()))
+            << "the previous file stays";
+        EXPECT_EQ(prices_now(), before);
+        EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(target()) += ".download"));
+    }
 }
 
 // "关闭", the navigation bar's "ok" and Esc each leave at once, a running download cancelled.
