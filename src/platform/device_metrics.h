@@ -11,5 +11,7 @@ inline constexpr int kInputPanelHeight = 80;
 
 // The "宋体" 10 of the handheld, in pixels.
 inline constexpr int kFontPixelSize = 12;
+// The smallest size a figure takes to be shown whole where the device's size leaves no room.
+inline constexpr int kSmallestFigurePixelSize = 10;
 
 }  // namespace pw

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/column_fit.h"
+#include "platform/device_metrics.h"
 #include "platform/widest_text.h"
 
 namespace pw {
@@ -157,7 +158,7 @@ ListView::ListView(QWidget* parent, int id, ListModel* model, bool one_click_act
     header_font.setPixelSize(device_font_.pixelSize());
     horizontalHeader()->setFont(header_font);
     const auto refit = [this] {
-        forget_measures();
+        widest_rows_.clear();
         fit_columns_to_width();
     };
     connect(model, &QAbstractItemModel::modelReset, this, refit);
@@ -213,10 +214,6 @@ QString ListView::cut_text_at(QPoint point) const {
     return wanted > option.rect.width() ? index.data(Qt::DisplayRole).toString() : QString();
 }
 
-void ListView::forget_measures() {
-    widest_rows_.clear();
-}
-
 const std::vector<int>& ListView::widest_rows() {
     const int pixels = font().pixelSize();
     auto known = widest_rows_.find(pixels);
@@ -260,7 +257,7 @@ void ListView::fit_columns_to_width() {
     // Figures too wide for the list at the device's size are shown a size or two smaller rather
     // than cut or scrolled sideways; past the smallest size the list scrolls.
     std::vector<int> widths;
-    for (int pixels = device_font_.pixelSize(); pixels >= kSmallestCellPixels; --pixels) {
+    for (int pixels = device_font_.pixelSize(); pixels >= kSmallestFigurePixelSize; --pixels) {
         QFont cells = device_font_;
         cells.setPixelSize(pixels);
         if (font() != cells) setFont(cells);

@@ -86,8 +86,6 @@ class ListView : public QTableView {
   public:
     // The handheld's held-item timer (id 1000).
     static constexpr int kHoldMilliseconds = 1000;
-    // The smallest size figures take to fit their list, in pixels.
-    static constexpr int kSmallestCellPixels = 10;
 
     ListView(QWidget* parent, int id, ListModel* model, bool one_click_activation,
              bool hold_enabled);
@@ -121,7 +119,6 @@ class ListView : public QTableView {
     std::vector<int> fitted_widths();
     // The row of each column's widest text at the cells' size now, measured once for each size.
     const std::vector<int>& widest_rows();
-    void forget_measures();
 
     int id_;
     ListModel* model_;

@@ -179,7 +179,7 @@ TEST_F(ListViewTest, FiguresTooWideForTheListTakeASmallerSize) {
         bool scrolls;
     } cases[] = {{"1234.56", kFontPixelSize, false},
                  {"123456.78", kFontPixelSize - 1, false},
-                 {"-123456789.00", ListView::kSmallestCellPixels, true}};
+                 {"-123456789.00", kSmallestFigurePixelSize, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.figure);
         const QString figure = QString::fromLatin1(c.figure);

@@ -49,14 +49,13 @@ constexpr std::array<ScheduleValues, 10> kCurrent{{
     {u"沪B股", 0.0003, 0.0005, 5.0, 0.0002, 0, kSalesOnly, kOnValue},
 }};
 
-FeeSchedule schedule_of(const ScheduleValues& v) {
-    return {v.market_type,  v.commission_rate, v.stamp_tax_rate,  v.min_commission,
-            v.transfer_fee, v.surcharge,       v.stamp_tax_sides, v.transfer_fee_basis};
-}
-
 void fill(FeeScheduleList& schedules, const std::array<ScheduleValues, 10>& values) {
     schedules.records.clear();
-    for (const ScheduleValues& v : values) schedules.records.push_back(schedule_of(v));
+    for (const ScheduleValues& v : values) {
+        schedules.records.push_back({v.market_type, v.commission_rate, v.stamp_tax_rate,
+                                     v.min_commission, v.transfer_fee, v.surcharge,
+                                     v.stamp_tax_sides, v.transfer_fee_basis});
+    }
 }
 
 }  // namespace
@@ -70,12 +69,12 @@ void create_original_fee_schedules(FeeScheduleList& schedules) {
 }
 
 const FeeSchedule* current_fee_schedule(std::u16string_view market_type) {
-    static const std::array<FeeSchedule, 10> current = [] {
-        std::array<FeeSchedule, 10> schedules;
-        for (size_t i = 0; i < kCurrent.size(); ++i) schedules[i] = schedule_of(kCurrent[i]);
+    static const FeeScheduleList current = [] {
+        FeeScheduleList schedules;
+        create_default_fee_schedules(schedules);
         return schedules;
     }();
-    for (const FeeSchedule& schedule : current) {
+    for (const FeeSchedule& schedule : current.records) {
         if (schedule.market_type == market_type) return &schedule;
     }
     return nullptr;

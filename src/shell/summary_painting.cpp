@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/list_view.h"
+#include "platform/device_metrics.h"
 #include "platform/qt_text.h"
 
 namespace pw {
@@ -66,7 +66,7 @@ std::vector<PlacedLine> place_summary_lines(const std::vector<SummaryLine>& line
         for (size_t i = first; i < lines.size(); ++i) {
             if (!done[i] && same_row(lines[first].rect, lines[i].rect)) row.push_back(i);
         }
-        for (int pixels = font.pixelSize(); pixels >= ListView::kSmallestCellPixels; --pixels) {
+        for (int pixels = font.pixelSize(); pixels >= kSmallestFigurePixelSize; --pixels) {
             QFont sized = font;
             sized.setPixelSize(pixels);
             const QFontMetrics metrics(sized);

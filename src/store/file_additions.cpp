@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "store/byte_fields.h"
 #include "store/file_layout.h"
@@ -16,6 +17,7 @@ namespace {
 using Hash = std::array<uint8_t, kHashSize>;
 
 Hash hash_of(std::span<const uint8_t> sections) {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
     Hash hash{};
     crypto_generichash(hash.data(), hash.size(), sections.data(), sections.size(), nullptr, 0);
     return hash;
@@ -57,13 +59,8 @@ std::span<const uint8_t> checked_sections(std::span<const uint8_t> file, size_t 
     const uint64_t length = get_u32(rest, 4);
     if (length > rest.size() - kPrefixSize - kHashSize) return {};
     const std::span<const uint8_t> sections = rest.subspan(kPrefixSize, length);
-    const Hash stored = [&] {
-        Hash hash{};
-        const auto at = rest.subspan(kPrefixSize + length, kHashSize);
-        std::copy(at.begin(), at.end(), hash.begin());
-        return hash;
-    }();
-    return sodium_memcmp(stored.data(), hash_of(sections).data(), kHashSize) == 0
+    const uint8_t* stored = rest.data() + kPrefixSize + length;
+    return sodium_memcmp(stored, hash_of(sections).data(), kHashSize) == 0
                ? sections
                : std::span<const uint8_t>();
 }
@@ -87,7 +84,6 @@ std::vector<uint8_t> encode_additions(const Store& store) {
 }
 
 bool apply_additions(Store& store, std::span<const uint8_t> file, size_t position) {
-    if (sodium_init() < 0) return false;
     std::span<const uint8_t> sections = checked_sections(file, position);
     if (sections.empty()) return false;
     while (sections.size() >= kSectionHeaderSize) {
