@@ -21,7 +21,7 @@ void BM_FetchAndImportPriceFile(benchmark::State& state) {
     QTemporaryDir folder;
     const std::filesystem::path target = folder.filePath(QStringLiteral("Price.txt")).toStdString();
     ClosingPriceList prices;
-    import_closing_price_bytes(prices, file);
+    import_closing_price_bytes(prices, file, local_now());
     int positions = 0;
     const ImportProgress progress{.set_range = [](int) {},
                                   .set_position = [&positions](int) { ++positions; }};

@@ -29,8 +29,9 @@ BENCHMARK(BM_ImportPriceFile)->Unit(benchmark::kMillisecond);
 void BM_ReimportPriceFile(benchmark::State& state) {
     const std::string file = large_price_file();
     ClosingPriceList prices;
-    import_closing_price_bytes(prices, file);
-    for (auto _ : state) benchmark::DoNotOptimize(import_closing_price_bytes(prices, file));
+    import_closing_price_bytes(prices, file, local_now());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(import_closing_price_bytes(prices, file, local_now()));
 }
 BENCHMARK(BM_ReimportPriceFile)->Unit(benchmark::kMillisecond);
 

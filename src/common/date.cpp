@@ -1,7 +1,9 @@
 #include "common/date.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <tuple>
 
 namespace pw {
 namespace {
@@ -37,13 +39,16 @@ Date make_date_time(int y, int m, int d, int hour, int minute, int second) {
     return date;
 }
 
+Date local_date_time(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return make_date_time(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min, local.tm_sec);
+}
+
 Date local_now() {
     const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    Date date = make_date_time(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                               local.tm_min, local.tm_sec);
+    Date date = local_date_time(system_clock::to_time_t(now));
     date.milliseconds =
         static_cast<uint16_t>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return date;
@@ -59,6 +64,17 @@ std::u16string date_text(const Date& date) {
     const std::string text = std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
                              std::to_string(date.day);
     return {text.begin(), text.end()};
+}
+
+std::u16string padded_date_text(const Date& date) {
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.year},
+                                     unsigned{date.month}, unsigned{date.day});
+    return {text, text + length};
+}
+
+bool is_later_day(const Date& a, const Date& b) {
+    return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day);
 }
 
 int64_t day_difference(const Date& from, const Date& to) {

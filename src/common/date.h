@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace pw {
@@ -27,12 +28,19 @@ Date make_date_time(int year, int month, int day, int hour, int minute, int seco
 
 // The local clock, every member filled as the clock gives it.
 Date local_now();
+// The local date and time of a moment, to the second.
+Date local_date_time(std::time_t moment);
 
 // Only year, month, day, hour, minute and second carry meaning in stored records.
 Date without_weekday_and_milliseconds(Date date);
 
 // "%d-%d-%d": no leading zeros.
 std::u16string date_text(const Date& date);
+// "YYYY-MM-DD".
+std::u16string padded_date_text(const Date& date);
+
+// Whether `a` is a later calendar day than `b`, times of day ignored.
+bool is_later_day(const Date& a, const Date& b);
 
 // Whole days from `from` to `to`, times of day ignored; negative when `to` is earlier.
 int64_t day_difference(const Date& from, const Date& to);

@@ -14,6 +14,21 @@ TEST(DateText, HasNoLeadingZeros) {
     EXPECT_EQ(date_text(make_date(2003, 12, 31)), u"2003-12-31");
 }
 
+TEST(DateText, PaddedHasFourYearAndTwoMonthAndDayDigits) {
+    EXPECT_EQ(padded_date_text(make_date(2026, 3, 5)), u"2026-03-05");
+    EXPECT_EQ(padded_date_text(make_date(2026, 12, 11)), u"2026-12-11");
+}
+
+TEST(IsLaterDay, ComparesCalendarDaysOnly) {
+    const Date day = make_date_time(2026, 12, 11, 15, 0, 0);
+    EXPECT_TRUE(is_later_day(make_date(2026, 12, 12), day));
+    EXPECT_TRUE(is_later_day(make_date(2027, 1, 1), day));
+    EXPECT_FALSE(is_later_day(make_date(2026, 12, 11), day)) << "the time of day is ignored";
+    EXPECT_FALSE(is_later_day(day, make_date(2026, 12, 11)));
+    EXPECT_FALSE(is_later_day(Date{}, day)) << "an unknown day is never later";
+    EXPECT_TRUE(is_later_day(day, Date{}));
+}
+
 TEST(DayDifference, CountsWholeCalendarDaysIgnoringTimeOfDay) {
     struct Case {
         Date from, to;

@@ -23,7 +23,7 @@ bool run_closing_price_dialog(QWidget* screen, ClosingPriceList& prices) {
     DeviceDialog dialog(screen, dialog_template());
     bool stored = false;
     dialog.on_click(kAdd, [&] {
-        if (const auto refused = enter_closing_price(prices, form_of(dialog))) {
+        if (const auto refused = enter_closing_price(prices, form_of(dialog), local_now())) {
             ui_seam::show_message(&dialog, *refused);
             dialog.focus(kCode);
             return;

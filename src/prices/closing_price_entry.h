@@ -19,8 +19,9 @@ struct ClosingPriceForm {
 // when they do not start with a number). A code that has a record changes the price of the first
 // such record and nothing else, since the name is asked only for a new security; any other code is
 // appended with the typed name. Nothing is checked: an empty code or name is stored as typed.
-// A new code that would pass the list's limit is refused: the message says why.
+// A new code that would pass the list's limit is refused: the message says why. A typed price is
+// of `today`.
 std::optional<UserMessage> enter_closing_price(ClosingPriceList& prices,
-                                               const ClosingPriceForm& form);
+                                               const ClosingPriceForm& form, const Date& today);
 
 }  // namespace pw

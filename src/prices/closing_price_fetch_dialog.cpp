@@ -69,9 +69,11 @@ class PriceFetch {
         // Each fetch shows its own progress.
         dialog_.set_value(kProgress, 0);
         if (dialog_.selected(kSource) == kWebTab) {
-            if (download() && accept_download()) import(places_.download_target);
+            // The server's file for a day holds that day's prices.
+            const Date day = dialog_.date(kDay);
+            if (download(day) && accept_download()) import(places_.download_target, day);
         } else {
-            import(to_u16(dialog_.text(kPath)));
+            import(to_u16(dialog_.text(kPath)), std::nullopt);
         }
     }
 
@@ -82,9 +84,9 @@ class PriceFetch {
     }
 
   private:
-    bool download() {
+    bool download(const Date& day) {
         show_status(dialog_, QStringLiteral("正在下载收盘价..."));
-        const auto url = daily_price_url(places_.server, dialog_.date(kDay));
+        const auto url = daily_price_url(places_.server, day);
         if (const auto* refused = std::get_if<UserMessage>(&url)) return failed(*refused);
         PriceDownload download(QString::fromStdString(std::get<std::string>(url)),
                                arrival_of(places_.download_target));
@@ -121,12 +123,15 @@ class PriceFetch {
         return false;
     }
 
-    void import(const std::filesystem::path& file) {
+    // Without a day the prices are of the day the file was last changed.
+    void import(const std::filesystem::path& file, const std::optional<Date>& day) {
         show_status(dialog_, QStringLiteral("处理收盘价中..."));
         const ImportProgress progress{
             .set_range = [this](int maximum) { dialog_.set_range(kProgress, 0, maximum); },
             .set_position = [this](int position) { dialog_.set_value(kProgress, position); }};
-        const ImportOutcome outcome = import_closing_prices(prices_, file, &progress);
+        const ImportOutcome outcome =
+            day ? import_closing_prices_of_day(prices_, file, *day, &progress)
+                : import_closing_prices(prices_, file, &progress);
         if (outcome.message) ui_seam::show_message(&dialog_, *outcome.message);
         if (outcome.result != PriceFileResult::done) {
             show_status(dialog_, QStringLiteral("处理收盘价出错。"));

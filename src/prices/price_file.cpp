@@ -1,5 +1,6 @@
 #include "prices/price_file.h"
 
+#include <chrono>
 #include <vector>
 
 #include "common/number_reading.h"
@@ -33,6 +34,18 @@ std::u16string shortened_code(std::u16string_view code) {
     return first_units(code, 6);
 }
 
+// The day a file was last changed is the day of its prices; one whose time cannot be read has
+// prices of no known day.
+Date modification_day(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(path, error);
+    if (error) return Date{};
+    const auto moment = std::chrono::file_clock::to_sys(changed);
+    const Date local = local_date_time(std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(moment)));
+    return make_date(local.year, local.month, local.day);
+}
+
 }  // namespace
 
 PriceFileResult read_price_line(PriceFileReader& reader, PriceLineFields& fields) {
@@ -63,7 +76,7 @@ PriceFileResult read_price_line(PriceFileReader& reader, PriceLineFields& fields
 }
 
 ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_view bytes,
-                                         const ImportProgress* progress) {
+                                         const Date& priced_on, const ImportProgress* progress) {
     if (progress) {
         progress->set_range(static_cast<int>(bytes.size() / kBytesPerLineEstimate));
         progress->set_position(1);
@@ -81,12 +94,16 @@ ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_v
         const double price = read_number(fields.price);
         std::u16string code = shortened_code(fields.code);
         // Found by the shortened code, so that importing the same file twice updates its records.
-        if (ClosingPrice* existing = find_closing_price(prices, code)) {
-            update_closing_price(prices, *existing, std::move(code), fields.name, price);
-        } else if (!add_closing_price(prices, std::move(code), fields.name, price)) {
+        ClosingPrice* record = find_closing_price(prices, code);
+        if (record && is_later_day(record->priced_on, priced_on)) {
+            // A price of a later day (typed, or from a newer file) is not put back by an older one.
+        } else if (record) {
+            update_closing_price(prices, *record, std::move(code), fields.name, price);
+        } else if (!(record = add_closing_price(prices, std::move(code), fields.name, price))) {
             return {PriceFileResult::format_error,
                     import_error(u"收盘价记录已满(65535条)，其余记录未能读入！")};
         }
+        if (!is_later_day(record->priced_on, priced_on)) record->priced_on = priced_on;
         if (progress) progress->set_position(accepted);
         ++accepted;
     }
@@ -94,6 +111,12 @@ ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_v
 
 ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesystem::path& path,
                                     const ImportProgress* progress) {
+    return import_closing_prices_of_day(prices, path, modification_day(path), progress);
+}
+
+ImportOutcome import_closing_prices_of_day(ClosingPriceList& prices,
+                                           const std::filesystem::path& path, const Date& priced_on,
+                                           const ImportProgress* progress) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return {PriceFileResult::read_failed, import_error(u"打开收盘价数据文件出错！")};
@@ -101,7 +124,7 @@ ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesys
     const std::optional<FileBytes> file = read_whole_file(path);
     if (!file) return {PriceFileResult::read_failed, import_error(u"读入收盘价文件失败！")};
     const std::string_view text(reinterpret_cast<const char*>(file->data.get()), file->size);
-    return import_closing_price_bytes(prices, text, progress);
+    return import_closing_price_bytes(prices, text, priced_on, progress);
 }
 
 }  // namespace pw

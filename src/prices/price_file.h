@@ -50,10 +50,16 @@ struct ImportOutcome {
     std::optional<UserMessage> message;  // for whoever shows messages
 };
 
-// Adds or updates a closing price for every line. Records read before an error stay.
+// Adds or updates a closing price for every line, the price of `priced_on`; a stored price of a
+// later day stays as it is. Records read before an error stay.
+ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_view bytes,
+                                         const Date& priced_on,
+                                         const ImportProgress* progress = nullptr);
+// A file's prices are of the day it was last changed, unless the caller knows their day.
 ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesystem::path& path,
                                     const ImportProgress* progress = nullptr);
-ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_view bytes,
-                                         const ImportProgress* progress = nullptr);
+ImportOutcome import_closing_prices_of_day(ClosingPriceList& prices,
+                                           const std::filesystem::path& path, const Date& priced_on,
+                                           const ImportProgress* progress = nullptr);
 
 }  // namespace pw

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "testing/temp_folder.h"
@@ -14,10 +16,7 @@ std::string gbk(const std::u16string& text) {
     return to_gbk(text);
 }
 
-struct Imported {
-    ImportOutcome outcome;
-    ClosingPriceList prices;
-};
+const Date kDay = make_date(2026, 12, 11);
 
 std::vector<std::u16string> codes(const ClosingPriceList& prices) {
     std::vector<std::u16string> result;
@@ -81,16 +80,17 @@ TEST(ReadPriceLine, FieldsAreNotClearedBetweenLines) {
 
 TEST(ImportClosingPrices, StoresShortenedCodesAndSkipsNonSecurities) {
     ClosingPriceList prices;
-    const ImportOutcome outcome =
-        import_closing_price_bytes(prices, gbk(u"600000,示例股份,10.25\r\n"
-                                               u"1600001,七位代码,3\r\n"
-                                               u"7000001,配号,1\r\n"
-                                               u"7000011,配号,1\r\n"
-                                               u"7000012,不跳过,1\r\n"
-                                               u"0,零,1\r\n"
-                                               u"abc,非数字,1\r\n"
-                                               u"000000,零,1\r\n"
-                                               u" 000002,前空格,x\r\n"));
+    const ImportOutcome outcome = import_closing_price_bytes(prices,
+                                                             gbk(u"600000,示例股份,10.25\r\n"
+                                                                 u"1600001,七位代码,3\r\n"
+                                                                 u"7000001,配号,1\r\n"
+                                                                 u"7000011,配号,1\r\n"
+                                                                 u"7000012,不跳过,1\r\n"
+                                                                 u"0,零,1\r\n"
+                                                                 u"abc,非数字,1\r\n"
+                                                                 u"000000,零,1\r\n"
+                                                                 u" 000002,前空格,x\r\n"),
+                                                             kDay);
     EXPECT_EQ(outcome.result, PriceFileResult::done);
     EXPECT_FALSE(outcome.message);
     EXPECT_EQ(codes(prices),
@@ -103,18 +103,18 @@ TEST(ImportClosingPrices, StoresShortenedCodesAndSkipsNonSecurities) {
 
 TEST(ImportClosingPrices, TheLastLineNeedsItsCrButNotItsLf) {
     ClosingPriceList with_cr;
-    import_closing_price_bytes(with_cr, gbk(u"600000,甲,1\r\n600001,乙,2\r"));
+    import_closing_price_bytes(with_cr, gbk(u"600000,甲,1\r\n600001,乙,2\r"), kDay);
     EXPECT_EQ(codes(with_cr), (std::vector<std::u16string>{u"600000", u"600001"}));
 
     ClosingPriceList without_cr;
-    import_closing_price_bytes(without_cr, gbk(u"600000,甲,1\r\n600001,乙,2"));
+    import_closing_price_bytes(without_cr, gbk(u"600000,甲,1\r\n600001,乙,2"), kDay);
     EXPECT_EQ(codes(without_cr), std::vector<std::u16string>{u"600000"});
 }
 
 TEST(ImportClosingPrices, AFormatErrorStopsButKeepsTheLinesBefore) {
     ClosingPriceList prices;
     const ImportOutcome outcome = import_closing_price_bytes(
-        prices, gbk(u"600000,甲,1\r\n600001,一二三四五六七八,2\r\n600002,丙,3\r\n"));
+        prices, gbk(u"600000,甲,1\r\n600001,一二三四五六七八,2\r\n600002,丙,3\r\n"), kDay);
     EXPECT_EQ(outcome.result, PriceFileResult::format_error);
     EXPECT_EQ(outcome.message, (UserMessage{u"收盘价文件错误！", u"出错", MessageIcon::error}));
     EXPECT_EQ(codes(prices), std::vector<std::u16string>{u"600000"});
@@ -123,11 +123,65 @@ TEST(ImportClosingPrices, AFormatErrorStopsButKeepsTheLinesBefore) {
 TEST(ImportClosingPrices, ImportingAgainUpdatesInsteadOfAppending) {
     ClosingPriceList prices;
     const std::string file = gbk(u"1600000,甲,1\r\n000001,乙,2\r\n");
-    import_closing_price_bytes(prices, file);
-    import_closing_price_bytes(prices, gbk(u"1600000,甲二,1.5\r\n000001,乙,2.5\r\n"));
+    import_closing_price_bytes(prices, file, kDay);
+    import_closing_price_bytes(prices, gbk(u"1600000,甲二,1.5\r\n000001,乙,2.5\r\n"), kDay);
     EXPECT_EQ(codes(prices), (std::vector<std::u16string>{u"600000", u"000001"}));
     EXPECT_EQ(find_closing_price(prices, u"600000")->price, 1.5);
     EXPECT_EQ(find_closing_price(prices, u"600000")->name, u"甲二");
+}
+
+// Each price keeps the day it is of; an older file does not put back a later price.
+TEST(ImportClosingPrices, EachPriceTakesTheFilesDayUnlessItHoldsALaterOne) {
+    ClosingPriceList prices;
+    add_closing_price(prices, u"600000", u"甲", 1)->priced_on = make_date(2026, 12, 12);
+    add_closing_price(prices, u"600001", u"乙", 2)->priced_on = kDay;
+    add_closing_price(prices, u"600002", u"丙", 3)->priced_on = make_date(2026, 12, 10);
+    add_closing_price(prices, u"600003", u"丁", 4);  // a day not known
+    import_closing_price_bytes(
+        prices,
+        gbk(u"600000,甲,10\r\n600001,乙,20\r\n600002,丙,30\r\n600003,丁,40\r\n"
+            u"600004,戊,50\r\n"),
+        kDay);
+    const struct {
+        std::u16string code;
+        double price;
+        Date day;
+    } expected[] = {
+        {u"600000", 1, make_date(2026, 12, 12)},  // the later price stays
+        {u"600001", 20, kDay},                    // the same day: the file's
+        {u"600002", 30, kDay},
+        {u"600003", 40, kDay},
+        {u"600004", 50, kDay},  // added
+    };
+    for (const auto& e : expected) {
+        const ClosingPrice* price = find_closing_price(prices, e.code);
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->price, e.price) << to_utf8(e.code);
+        EXPECT_EQ(price->priced_on, e.day) << to_utf8(e.code);
+    }
+}
+
+// A price file names no day: its prices are of the day it was last changed.
+TEST(ImportClosingPrices, AFilesPricesAreOfTheDayItWasLastChanged) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Price.txt";
+    testing::write_bytes(file, gbk(u"600000,甲,1\r\n"));
+    std::tm noon{.tm_sec = 0,
+                 .tm_min = 0,
+                 .tm_hour = 12,
+                 .tm_mday = 11,
+                 .tm_mon = 11,
+                 .tm_year = 126,
+                 .tm_isdst = -1};
+    const auto changed = std::chrono::system_clock::from_time_t(std::mktime(&noon));
+    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(changed));
+    ClosingPriceList prices;
+    ASSERT_EQ(import_closing_prices(prices, file).result, PriceFileResult::done);
+    EXPECT_EQ(prices.begin()->priced_on, make_date(2026, 12, 11));
+
+    ASSERT_EQ(import_closing_prices_of_day(prices, file, make_date(2026, 12, 14)).result,
+              PriceFileResult::done);
+    EXPECT_EQ(prices.begin()->priced_on, make_date(2026, 12, 14)) << "a day the caller knows";
 }
 
 TEST(ImportClosingPrices, ReportsProgressAgainstThirtyBytesALine) {
@@ -139,7 +193,7 @@ TEST(ImportClosingPrices, ReportsProgressAgainstThirtyBytesALine) {
     const ImportProgress progress{[&](int maximum) { ranges.push_back(maximum); },
                                   [&](int position) { positions.push_back(position); }};
     ClosingPriceList prices;
-    import_closing_price_bytes(prices, file, &progress);
+    import_closing_price_bytes(prices, file, kDay, &progress);
     EXPECT_EQ(ranges, std::vector<int>{100});
     ASSERT_EQ(positions.size(), 101u) << "the start, then one step for each of 100 lines taken";
     EXPECT_EQ(positions.front(), 1);
@@ -165,7 +219,7 @@ TEST(ImportClosingPrices, StopsWithAMessageWhenTheListIsFull) {
     ClosingPriceList prices;
     std::string file;
     for (int code = 1; code <= 65536; ++code) file += std::to_string(100000 + code) + ",x,1\r\n";
-    const ImportOutcome outcome = import_closing_price_bytes(prices, file);
+    const ImportOutcome outcome = import_closing_price_bytes(prices, file, kDay);
     EXPECT_EQ(outcome.result, PriceFileResult::format_error);
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->text, u"收盘价记录已满(65535条)，其余记录未能读入！");

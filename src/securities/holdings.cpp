@@ -47,6 +47,7 @@ double take_units_out(Holding& holding, int32_t record_quantity) {
 
 void value_at_close(Holding& holding, const ClosingPrice& price) {
     holding.close_price = price.price;
+    holding.priced_on = price.priced_on;
     holding.name = price.name;
     holding.market_value = trade_value(holding.type, holding.quantity, holding.close_price);
 }

@@ -24,6 +24,7 @@ struct Holding {
     double cost = 0.0;  // what the units still held cost, purchase fees included
     double average_price = 0.0;
     double close_price = 0.0;
+    Date priced_on{};  // of the closing price
     double market_value = 0.0;
 };
 

@@ -20,7 +20,8 @@ const Holding& holding_of(const void* row) {
 
 ListDescription holdings_list() {
     return {.id = SecuritiesScreen::kListId,
-            .geometry = {0, 25, 240, 215},
+            // Room beneath for the day of the prices.
+            .geometry = {0, 25, 240, 198},
             .columns = {{QStringLiteral("代码"), 50, Qt::AlignHCenter},
                         {QStringLiteral("数量"), 50, Qt::AlignHCenter},
                         {QStringLiteral("持仓成本"), 68, Qt::AlignHCenter},
@@ -45,6 +46,15 @@ ListDescription holdings_list() {
                 [](const void* a, const void* b, int column, bool flipped) {
                     return compare_holdings(holding_of(a), holding_of(b), column, flipped);
                 }};
+}
+
+// The holdings are valued at prices at least this current; an unknown day is the oldest.
+std::optional<Date> oldest_price_day(const std::vector<const Holding*>& rows) {
+    if (rows.empty()) return std::nullopt;
+    Date oldest = rows.front()->priced_on;
+    for (const Holding* holding : rows)
+        if (is_later_day(oldest, holding->priced_on)) oldest = holding->priced_on;
+    return oldest;
 }
 
 }  // namespace
@@ -134,6 +144,7 @@ void SecuritiesScreen::fill() {
     if (account) rows = holdings_with_units(holdings_, *account);
     list_.set_rows({rows.begin(), rows.end()});
     host_.state().figures.screen_total = account ? account->balance : 0.0;
+    host_.state().figures.oldest_price_day = oldest_price_day(rows);
     host_.repaint();
 }
 

@@ -59,6 +59,12 @@ class SecuritiesScreenTest : public testing::SecuritiesShellTest {
         return shown;
     }
     SummaryLine footer() { return summary_lines(shell.state(), u"")[0]; }
+    // The line that says how current the prices are, or none.
+    std::optional<std::u16string> price_day_line() {
+        for (const SummaryLine& line : summary_lines(shell.state(), u""))
+            if (line.text.starts_with(u"收盘价")) return line.text;
+        return std::nullopt;
+    }
 
     // Chooses the trade combo's item and types the purchase or sale into dialog 131.
     void trade(int item, const QString& code, const QString& quantity, const QString& price) {
@@ -193,6 +199,32 @@ TEST_F(SecuritiesScreenTest, ASoldOutHoldingLeavesTheListAndTheCashComesBack) {
     trade(kSell, "600000", "1000", "12.00");
     EXPECT_EQ(codes(), Texts{"000001"});
     EXPECT_EQ(footer().text, u"现金余额:51070.40") << "50000 − 10056 − 806.60 + 11933";
+}
+
+// The holdings are as current as their oldest price; a price of no known day makes that unknown.
+TEST_F(SecuritiesScreenTest, ThePricesDayIsTheOldestOfTheListedHoldings) {
+    find_closing_price(store.closing_prices, u"600000")->priced_on = make_date(2026, 12, 12);
+    find_closing_price(store.closing_prices, u"000001")->priced_on = make_date(2026, 12, 11);
+    open_screen_of(a);
+    EXPECT_EQ(price_day_line(), std::nullopt) << "nothing is listed";
+    trade(kBuy, "600000", "1000", "10.00");
+    EXPECT_EQ(price_day_line(), u"收盘价: 2026-12-12");
+    trade(kBuy, "000001", "100", "8.00");
+    EXPECT_EQ(price_day_line(), u"收盘价: 2026-12-11");
+    trade(kBuy, "600036", "100", "9.00");
+    EXPECT_EQ(price_day_line(), u"收盘价: 日期不详");
+    trade(kSell, "600036", "100", "9.00");
+    trade(kSell, "000001", "100", "8.00");
+    EXPECT_EQ(price_day_line(), u"收盘价: 2026-12-12") << "sold-out holdings are not listed";
+
+    ui_seam::script_dialog(435, [](DeviceDialog& dialog) {
+        retype(dialog, 1065, "600000");
+        retype(dialog, 1067, "13.5");
+        dialog.press(1069);
+    });
+    testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kEnterClosingPrice);
+    EXPECT_EQ(price_day_line(), u"收盘价: " + padded_date_text(local_now()))
+        << "a typed price is of today";
 }
 
 TEST_F(SecuritiesScreenTest, HeaderTapsSortDescendingFirstThenAscending) {

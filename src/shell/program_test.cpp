@@ -6,8 +6,11 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
+#include <tuple>
 
 #include "accounts/account_form.h"
+#include "common/number_reading.h"
+#include "common/text_encoding.h"
 #include "platform/device_dialog.h"
 #include "platform/list_view.h"
 #include "platform/menu_bar.h"
@@ -15,13 +18,17 @@
 #include "platform/ui_seam.h"
 #include "prices/closing_prices.h"
 #include "resources/account_dialogs.h"
+#include "resources/price_dialogs.h"
 #include "resources/shell_dialogs.h"
+#include "securities/securities_screen.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
 #include "securities_reports/fee_schedules.h"
 #include "shell/commands.h"
+#include "shell/summary_lines.h"
 #include "store/data_file.h"
 #include "store/password.h"
+#include "testing/price_server.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
 
@@ -157,6 +164,99 @@ TEST_F(ProgramTest, StoredPricesAndTheirHoldingsLastARestart) {
     ASSERT_EQ(holdings_list->list_model()->rowCount(), 1);
     EXPECT_EQ(holdings_list->list_model()->text(0, 0), QStringLiteral("600519"));
     EXPECT_EQ(holdings_list->list_model()->text(0, 3), QStringLiteral("19999.90"));
+}
+
+// The holdings list of the account the user taps, row by row, and the line that dates its prices.
+struct ShownHoldings {
+    std::vector<QStringList> rows;
+    std::u16string price_day;
+    friend bool operator==(const ShownHoldings&, const ShownHoldings&) = default;
+};
+
+ShownHoldings shown_holdings(Shell& shell) {
+    const auto list = [&shell](int id) {
+        testing::finish_deferred_deletes();
+        return shell.window().client()->findChild<ListView*>(
+            QStringLiteral("list0x%1").arg(id, 4, 16));
+    };
+    shell.dispatch(command::kOpenSecurities);
+    list(0x8805)->tap_row(0);
+    ShownHoldings shown;
+    const ListModel* model = list(SecuritiesScreen::kListId)->list_model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->text(row, column);
+        shown.rows.push_back(cells);
+    }
+    for (const SummaryLine& line : summary_lines(shell.state(), u""))
+        if (line.text.starts_with(u"收盘价")) shown.price_day = line.text;
+    return shown;
+}
+
+// Prices from a picked file, from the price server and typed in all end in the data file: the
+// next start, without any start-up price file, lists the same holdings at the same values.
+TEST_F(ProgramTest, ImportedDownloadedAndTypedPricesLastARestart) {
+    Store store;
+    create_default_fee_schedules(store.fee_schedules);
+    Account* account = save_account_form(
+        store, {.name = u"甲", .phone = u"1000000", .opening_date = make_date(2026, 1, 5)}, nullptr,
+        ActiveBook::securities);
+    HoldingLists holdings;
+    for (const auto& [code, name, price] : {std::tuple{u"600519", u"贵州茅台", u"1500"},
+                                            {u"000001", u"平安银行", u"10"},
+                                            {u"510300", u"沪深300ETF", u"4"}}) {
+        add_closing_price(store.closing_prices, code, name, read_number(price));
+        const TradeCheck bought = check_buy_sell(
+            {store.closing_prices, store.fee_schedules, holdings, *account}, TradeDirection::buy,
+            {.date = make_date(2026, 12, 1), .code = code, .price = price, .quantity = u"100"});
+        ASSERT_TRUE(std::holds_alternative<SecuritiesValues>(bought));
+        store_securities_record(store, holdings, std::get<SecuritiesValues>(bought));
+    }
+    testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
+    std::filesystem::remove(paths().price_file);
+    const std::filesystem::path picked = root / "picked.txt";
+    testing::write_bytes(picked, to_gbk(u"600519,贵州茅台,1999.99\r\n"));
+    testing::PriceServer server;
+    server.answer("/download/stockdata/20261211.txt", {.body = "000001,PAYH,11.02\r\n"});
+
+    AppSettings settings;
+    settings.root = root.path();
+    settings.price_server = server.base_url().toStdString();
+    auto first = std::make_unique<Program>(settings, 0);
+    ASSERT_TRUE(first->start());
+    Shell& shell = first->shell();
+    shown_holdings(shell);
+    using namespace closing_price_fetch_dialog;
+    ui_seam::script_dialog(124, [&](DeviceDialog& dialog) {
+        dialog.select(kSource, 1);
+        dialog.set_text(kPath, QString::fromStdString(picked.string()));
+        dialog.press(kStart);
+        dialog.select(kSource, 0);
+        dialog.set_date(kDay, make_date(2026, 12, 11));
+        dialog.press(kStart);
+        dialog.press(kClose);
+    });
+    shell.dispatch(command::kFetchClosingPrices);
+    ui_seam::script_dialog(435, [](DeviceDialog& dialog) {
+        dialog.set_text(closing_price_dialog::kCode, QStringLiteral("510300"));
+        dialog.set_text(closing_price_dialog::kPrice, QStringLiteral("4.012"));
+        dialog.press(closing_price_dialog::kAdd);
+    });
+    shell.dispatch(command::kEnterClosingPrice);
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
+    const ShownHoldings before = shown_holdings(shell);
+    ASSERT_EQ(before.rows.size(), 3u);
+    EXPECT_EQ(before.rows[0][3], QStringLiteral("199999.00")) << "the picked file's price";
+    EXPECT_EQ(before.rows[1][3], QStringLiteral("1102.00")) << "the downloaded price";
+    EXPECT_EQ(before.rows[2][3], QStringLiteral("401.20")) << "the typed price";
+    EXPECT_EQ(before.price_day, u"收盘价: 2026-12-11") << "the downloaded day is the oldest";
+    first.reset();
+
+    auto second = std::make_unique<Program>(settings, 0);
+    ASSERT_TRUE(second->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
+    EXPECT_EQ(shown_holdings(second->shell()), before);
 }
 
 TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {

@@ -27,12 +27,13 @@ void store_checked(Store& store, HoldingLists& holdings, const TradeCheck& check
 
 // Money paid in, four purchases, a sale, a dividend and bonus shares, as the dialogs make them.
 void add_sample_trades(Store& store, HoldingLists& holdings, Account& account) {
-    add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00);
-    add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
-    add_closing_price(store.closing_prices, u"600036", u"招商银行", 9.80);
-    add_closing_price(store.closing_prices, u"000002", u"万科A", 6.50);
-    const TradeContext context{store.closing_prices, store.fee_schedules, holdings, account};
     const Date now = local_now();
+    const Date today = make_date(now.year, now.month, now.day);
+    add_closing_price(store.closing_prices, u"600000", u"浦发银行", 12.00)->priced_on = today;
+    add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00)->priced_on = today;
+    add_closing_price(store.closing_prices, u"600036", u"招商银行", 9.80)->priced_on = today;
+    add_closing_price(store.closing_prices, u"000002", u"万科A", 6.50)->priced_on = today;
+    const TradeContext context{store.closing_prices, store.fee_schedules, holdings, account};
     store_checked(store, holdings,
                   check_cash_transfer(context, TransferDirection::in,
                                       {.date = now, .sum = u"100000", .note = u"银行转入"}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/date.h"
 #include "store/active_book.h"
@@ -34,6 +35,9 @@ struct SummaryFigures {
     double period_dividends = 0.0;
     double period_profit = 0.0;
     long long trade_count = 0;
+    // The oldest day among the closing prices of the listed holdings (year 0: a day not known);
+    // none when no holding is listed.
+    std::optional<Date> oldest_price_day;
 };
 
 // What the shell remembers between screens; every screen reads and sets it.

@@ -23,6 +23,11 @@ std::u16string_view range_name(ListRange range) {
     return u"全部记录";
 }
 
+// How current the holdings' values are: the day of their oldest closing price.
+std::u16string price_day_text(const Date& day) {
+    return u"收盘价: " + (day.year == 0 ? std::u16string(u"日期不详") : padded_date_text(day));
+}
+
 // The usual place of a screen's one figure, right-aligned at the foot of the list.
 LineRect total_rect(int w, int h) {
     return {w - 150, h - 50, w - 10, h - 35};
@@ -85,6 +90,12 @@ std::vector<SummaryLine> summary_lines(const ShellState& state, std::u16string_v
         lines.push_back({std::u16string(range_name(state.list_range)),
                          {5, h - 50, w - 100, h - 35},
                          LineColour::blue,
+                         LineAlignment::left});
+    }
+    if (kind == ScreenKind::securities_account && f.oldest_price_day) {
+        lines.push_back({price_day_text(*f.oldest_price_day),
+                         {5, h - 68, w - 5, h - 53},
+                         LineColour::black,
                          LineAlignment::left});
     }
     if (kind == ScreenKind::category_report) {

@@ -59,6 +59,24 @@ TEST(SummaryLines, OneFigureUnderEachList) {
         summary_lines(state_of(ActiveBook::household, ScreenKind::category_list, 5), u"").empty());
 }
 
+// Under the holdings: the day of their oldest price, when any are listed.
+TEST(SummaryLines, TheSecuritiesAccountSaysHowCurrentItsPricesAre) {
+    ShellState state = state_of(ActiveBook::securities, ScreenKind::securities_account, 1);
+    EXPECT_EQ(summary_lines(state, u"").size(), 1u) << "no holding is listed";
+    state.figures.oldest_price_day = make_date(2026, 3, 5);
+    const auto lines = summary_lines(state, u"");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], (SummaryLine{u"收盘价: 2026-03-05",
+                                     {5, H - 68, W - 5, H - 53},
+                                     LineColour::black,
+                                     LineAlignment::left}));
+    state.figures.oldest_price_day = Date{};
+    EXPECT_EQ(summary_lines(state, u"")[1].text, u"收盘价: 日期不详");
+    state.screen_kind = ScreenKind::trade_list;
+    for (const SummaryLine& line : summary_lines(state, u""))
+        EXPECT_FALSE(line.text.starts_with(u"收盘价")) << "only under the holdings";
+}
+
 TEST(SummaryLines, TheMainScreenKeepsTheLastScreensFiguresInBlack) {
     const auto first_start = summary_lines(
         state_of(ActiveBook::main_screen, ScreenKind::account_list, 0), u"澜岫软件 出品");

@@ -20,6 +20,8 @@ class ClosingPriceList {
     ClosingPrice* find(std::u16string_view code) const;
     void update(ClosingPrice& record, std::u16string code, std::u16string name, double price);
     void reset();
+    // Sets the day of the record at `position` in order of addition; days take no part in lookups.
+    void set_priced_on(size_t position, const Date& day) { records_.at(position).priced_on = day; }
 
     size_t size() const { return records_.size(); }
     bool full() const;

@@ -579,9 +579,9 @@ TEST(SaveDataFile, ANewDataSetEndsRightAfterTheAccountTable) {
     EXPECT_EQ(memo_offset, u32_at(bytes, 204));
     const size_t documented_end = 208u + 13 * 64 + 24 * 68 + 10 * 88 + 208;
     ASSERT_GE(bytes.size(), documented_end);
-    // Then our additions alone: the handheld's fee rules for the ten schedules.
+    // Then our additions alone: the handheld's fee rules for the ten schedules, no price days.
     EXPECT_EQ(Bytes(bytes.begin() + documented_end, bytes.end()),
-              additions_block({{1, Bytes(10, 0)}}));
+              additions_block({{1, Bytes(10, 0)}, {2, Bytes{}}}));
 }
 
 TEST(SaveDataFile, WritesAtomicallyAndLeavesNoTemporaryFile) {

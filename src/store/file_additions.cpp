@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "store/byte_fields.h"
@@ -51,6 +52,38 @@ void apply_fee_rules(FeeScheduleList& schedules, std::span<const uint8_t> body) 
     }
 }
 
+// yyyymmdd: readable in a dump, and 0 is no day.
+uint32_t day_key(const Date& day) {
+    return day.year == 0 ? 0 : uint32_t{day.year} * 10000 + uint32_t{day.month} * 100 + day.day;
+}
+
+// A key that names no calendar day is an unknown day.
+Date day_of_key(uint32_t key) {
+    const auto year = static_cast<int>(key / 10000);
+    const auto month = static_cast<unsigned>(key / 100 % 100);
+    const auto day = static_cast<unsigned>(key % 100);
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                           std::chrono::day{day}};
+    if (year == 0 || !date.ok()) return Date{};
+    return make_date(year, static_cast<int>(month), static_cast<int>(day));
+}
+
+std::vector<uint8_t> closing_price_days(const ClosingPriceList& prices) {
+    std::vector<uint8_t> body(prices.size() * 4);
+    size_t at = 0;
+    for (const ClosingPrice& price : prices) {
+        put_u32(body, at, day_key(price.priced_on));
+        at += 4;
+    }
+    return body;
+}
+
+void apply_closing_price_days(ClosingPriceList& prices, std::span<const uint8_t> body) {
+    if (body.size() != prices.size() * 4) return;
+    for (size_t position = 0; position < prices.size(); ++position)
+        prices.set_priced_on(position, day_of_key(get_u32(body, position * 4)));
+}
+
 // The sections, when the additions at `position` are whole and their hash agrees.
 std::span<const uint8_t> checked_sections(std::span<const uint8_t> file, size_t position) {
     if (position > file.size() || file.size() - position < kPrefixSize + kHashSize) return {};
@@ -73,6 +106,7 @@ std::vector<uint8_t> encode_additions(const Store& store) {
         fee_rules.push_back(fee_rule_bits(schedule));
     std::vector<uint8_t> sections;
     append_section(sections, kFeeRules, fee_rules);
+    append_section(sections, kClosingPriceDays, closing_price_days(store.closing_prices));
 
     std::vector<uint8_t> additions(kPrefixSize);
     put_u32(additions, 0, kMagic);
@@ -92,6 +126,7 @@ bool apply_additions(Store& store, std::span<const uint8_t> file, size_t positio
         if (length > sections.size() - kSectionHeaderSize) return false;
         const auto body = sections.subspan(kSectionHeaderSize, length);
         if (tag == kFeeRules) apply_fee_rules(store.fee_schedules, body);
+        if (tag == kClosingPriceDays) apply_closing_price_days(store.closing_prices, body);
         sections = sections.subspan(kSectionHeaderSize + length);
     }
     return true;

@@ -14,6 +14,8 @@ using namespace pw::testing;
 // Two fee schedules, one memo text: the documented layout, built by hand.
 Bytes documented_file() {
     DataFileFixture f;
+    f.tables[2] = {closing_price_record(u"600519", u"贵州茅台", 1999.99),
+                   closing_price_record(u"000001", u"平安银行", 11.02)};
     f.tables[3] = {fee_schedule_record(u"深市股票", 0.00025, 0.0005, 5.0, 0.00001, 0),
                    fee_schedule_record(u"沪市股票", 0.0035, 0.002, 10.0, 1.0, 0)};
     f.memos = {{.id = 1, .start_date = {2026, 12, 1}, .text = u"交房租"}};
@@ -75,22 +77,66 @@ TEST(FileAdditions, FeeRulesAreReadFromTheAdditionsAndOldFilesKeepTheHandheldsRu
     for (const auto& c : cases) EXPECT_EQ(loaded_rules(c.bytes), c.rules) << c.what;
 }
 
+// Little-endian, as every number of the file.
+Bytes days_body(std::initializer_list<uint32_t> keys) {
+    Bytes body;
+    for (const uint32_t key : keys)
+        for (int shift = 0; shift < 32; shift += 8) body.push_back(uint8_t(key >> shift));
+    return body;
+}
+
+std::vector<Date> loaded_days(const Bytes& bytes) {
+    Store store;
+    EXPECT_EQ(decode_data_file(store, bytes).outcome, LoadOutcome::loaded);
+    std::vector<Date> days;
+    for (const ClosingPrice& price : store.closing_prices) days.push_back(price.priced_on);
+    return days;
+}
+
+TEST(FileAdditions, ClosingPriceDaysAreReadAsYearMonthDayNumbers) {
+    const Bytes file = documented_file();
+    const Date unknown{};
+    const struct {
+        const char* what;
+        Bytes bytes;
+        std::vector<Date> days;
+    } cases[] = {
+        {"a file without additions", file, {unknown, unknown}},
+        {"a day and an unknown one",
+         with(file, additions_block({{2, days_body({20261211, 0})}})),
+         {make_date(2026, 12, 11), unknown}},
+        {"beside the fee rules",
+         with(file, additions_block({{1, Bytes{3, 0}}, {2, days_body({20240229, 20031231})}})),
+         {make_date(2024, 2, 29), make_date(2003, 12, 31)}},
+        {"numbers that name no day",
+         with(file, additions_block({{2, days_body({20230229, 20261300})}})),
+         {unknown, unknown}},
+        {"a count that disagrees with the table",
+         with(file, additions_block({{2, days_body({20261211})}})),
+         {unknown, unknown}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loaded_days(c.bytes), c.days) << c.what;
+}
+
 // The writer puts exactly the documented bytes first and its additions after them.
 TEST(FileAdditions, TheWriterAppendsThemAfterTheDocumentedBytes) {
     Store store;
     create_default_fee_schedules(store.fee_schedules);
     store.fee_schedules.records[4].stamp_tax_sides = StampTaxSides::both;
+    store.closing_prices.add(u"600519", u"贵州茅台", 1999.99)->priced_on = make_date(2026, 12, 11);
+    store.closing_prices.add(u"510300", u"沪深300ETF", 4.012);
     const Bytes bytes = encode_data_file(store, make_date(2026, 12, 14));
     const Bytes additions = encode_additions(store);
     ASSERT_GT(bytes.size(), additions.size());
     Bytes expected_rules(10, 3);
     expected_rules[4] = 2;
-    EXPECT_EQ(additions, additions_block({{1, expected_rules}}));
+    EXPECT_EQ(additions, additions_block({{1, expected_rules}, {2, days_body({20261211, 0})}}));
     EXPECT_TRUE(std::equal(additions.begin(), additions.end(), bytes.end() - additions.size()));
 
     Store loaded;
     ASSERT_EQ(decode_data_file(loaded, bytes).outcome, LoadOutcome::loaded);
     EXPECT_EQ(loaded.fee_schedules.records, store.fee_schedules.records);
+    EXPECT_EQ(loaded.closing_prices.begin()->priced_on, make_date(2026, 12, 11));
 }
 
 }  // namespace

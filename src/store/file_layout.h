@@ -153,6 +153,9 @@ inline constexpr uint32_t kHashSize = 16;
 inline constexpr uint16_t kFeeRules = 1;
 inline constexpr uint8_t kStampTaxOnSalesOnly = 1;
 inline constexpr uint8_t kTransferFeeOnValue = 2;
+// One u32 per closing price, in table order: the trading day of the price as the number
+// yyyymmdd (20261211), 0 when not known. Without it every day is unknown.
+inline constexpr uint16_t kClosingPriceDays = 2;
 }  // namespace additions
 
 // No data file is larger: the largest header a file can declare, every table full, every memo

@@ -37,6 +37,9 @@ struct ClosingPrice {
     std::u16string code;
     std::u16string name;
     double price = 0.0;
+    // The trading day the price is of, kept in the data file's additions; year 0 when not known
+    // (a price from a file without them).
+    Date priced_on{};
 };
 
 // Which trades pay stamp tax: the handheld's time charged both sides, today only the seller.

@@ -230,6 +230,32 @@ TEST(DataTool, ExportsTheFeeRulesOfEachSchedule) {
               "沪市股票,0.0035,0.002,10,1,0,0,0\r\n");
 }
 
+// Each closing price carries its day from the additions; a day not known is an empty cell or null.
+TEST(DataTool, ExportsTheDayOfEachClosingPrice) {
+    TempFolder root;
+    testing::DataFileFixture fixture;
+    fixture.tables[2] = {testing::closing_price_record(u"600519", u"贵州茅台", 1999.99),
+                         testing::closing_price_record(u"000001", u"平安银行", 11.02)};
+    testing::Bytes file = testing::build_data_file(fixture);
+    // 20261211 and 0, little-endian.
+    const testing::Bytes days{0x5b, 0x29, 0x35, 0x01, 0, 0, 0, 0};
+    const testing::Bytes additions = testing::additions_block({{2, days}});
+    file.insert(file.end(), additions.begin(), additions.end());
+    testing::write_bytes(root / "PWELL.DAT", file);
+    const std::string data_file = (root / "PWELL.DAT").string();
+
+    const ToolRun csv = run({"export", data_file, "--format", "csv", "--table", "closing_prices"});
+    ASSERT_EQ(csv.code, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "code,name,price,priced_on\r\n"
+              "600519,贵州茅台,1999.99,2026-12-11\r\n"
+              "000001,平安银行,11.02,\r\n");
+    const ToolRun json = run({"export", data_file});
+    ASSERT_EQ(json.code, 0) << json.err;
+    EXPECT_NE(json.out.find("\"priced_on\": \"2026-12-11\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"priced_on\": null"), std::string::npos) << json.out;
+}
+
 // A securities account keeps its opening funds and description where a household account keeps
 // its phone number and password memo: each is exported under its own name.
 TEST(DataTool, AccountColumnsNameWhatEachBookKeepsInThem) {

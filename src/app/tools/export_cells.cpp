@@ -61,6 +61,14 @@ void CellWriter::date(const Date& value) {
     plain_text({text, sizeof text - 1});
 }
 
+void CellWriter::day(const Date& value) {
+    if (value.year == 0) return token({}, false);
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{value.year},
+                                     unsigned{value.month}, unsigned{value.day});
+    plain_text({text, static_cast<size_t>(length)});
+}
+
 void JsonCellWriter::begin_table(std::string_view name,
                                  const std::vector<std::string_view>& columns) {
     columns_ = &columns;

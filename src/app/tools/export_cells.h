@@ -30,6 +30,8 @@ class CellWriter {
     void whole(int64_t value);
     // "YYYY-MM-DD hh:mm:ss".
     void date(const Date& value);
+    // "YYYY-MM-DD"; a day not known (year 0) is null in JSON, an empty cell in CSV.
+    void day(const Date& value);
 
   protected:
     // A number; `finite` is false for one that has no digits.

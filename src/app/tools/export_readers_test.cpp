@@ -34,7 +34,8 @@ void fill_fixture(Store& store) {
     create_default_currencies(store.currencies);
     create_default_categories(store.categories);
     create_original_fee_schedules(store.fee_schedules);
-    add_closing_price(store.closing_prices, u"600000", u"浦,\"发\"𝄞", 12.00);
+    add_closing_price(store.closing_prices, u"600000", u"浦,\"发\"𝄞", 12.00)->priced_on =
+        make_date(2003, 3, 3);
     add_closing_price(store.closing_prices, u"000001", u"深发展", 8.00);
     Account* account = save_account_form(
         store, {.name = kAwkward, .phone = u"50000", .opening_date = make_date(2003, 1, 5)},
@@ -152,7 +153,9 @@ for name in tables:
     for row, obj in zip(body, objects):
         assert header == list(obj.keys()), (name, header)
         for cell, (key, value) in zip(row, obj.items()):
-            if isinstance(value, str):
+            if value is None:
+                assert cell == "", (name, key, cell)
+            elif isinstance(value, str):
                 assert cell == value, (name, key, cell, value)
                 awkward += value == "甲, \"主\"\r\n次行\U0001D11E"
             else:

@@ -40,6 +40,7 @@ void closing_price_rows(const ExportSource& source, CellWriter& cells) {
         cells.text(p.code);
         cells.text(p.name);
         cells.exact(p.price);
+        cells.day(p.priced_on);
         cells.end_row();
     }
 }
@@ -161,7 +162,7 @@ const std::vector<ExportTable>& export_tables() {
     static const std::vector<ExportTable> tables = {
         {"currencies", {"id", "name", "rate"}, false, currency_rows},
         {"categories", {"sub_id", "top_id", "name", "reserved"}, false, category_rows},
-        {"closing_prices", {"code", "name", "price"}, false, closing_price_rows},
+        {"closing_prices", {"code", "name", "price", "priced_on"}, false, closing_price_rows},
         {"fee_schedules",
          {"market_type", "commission_rate", "stamp_tax_rate", "min_commission", "transfer_fee",
           "surcharge", "stamp_tax_on_sales_only", "transfer_fee_on_value"},
