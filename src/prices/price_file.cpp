@@ -121,7 +121,7 @@ ImportOutcome import_closing_prices_of_day(ClosingPriceList& prices,
     if (!std::filesystem::is_regular_file(path, error)) {
         return {PriceFileResult::read_failed, import_error(u"打开收盘价数据文件出错！")};
     }
-    const std::optional<FileBytes> file = read_whole_file(path);
+    const std::optional<FileBytes> file = read_whole_file(path, kLargestPriceFileSize);
     if (!file) return {PriceFileResult::read_failed, import_error(u"读入收盘价文件失败！")};
     const std::string_view text(reinterpret_cast<const char*>(file->data.get()), file->size);
     return import_closing_price_bytes(prices, text, priced_on, progress);

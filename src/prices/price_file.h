@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,11 @@ namespace pw {
 
 // Closing-price file: GBK text, one security a line, "code,name,price" ended by CR and one more
 // byte (normally LF). A field of 16 bytes or more is a format error.
+
+// No price file is read past this size. The table takes 65,535 prices and a line is at most
+// 3 × 15 bytes, two commas, CR and LF: 3.2 MB; a real day of every A-share, fund and bond is about
+// 0.5 MB. 16 MiB leaves room for lines the import skips and is read in well under a second.
+inline constexpr uint64_t kLargestPriceFileSize = uint64_t{16} << 20;
 
 enum class PriceFileResult {
     record = 1,         // one line read
@@ -55,7 +61,8 @@ struct ImportOutcome {
 ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_view bytes,
                                          const Date& priced_on,
                                          const ImportProgress* progress = nullptr);
-// A file's prices are of the day it was last changed, unless the caller knows their day.
+// A file's prices are of the day it was last changed, unless the caller knows their day. A file
+// past `kLargestPriceFileSize` is not read: "读入收盘价文件失败！", nothing changed.
 ImportOutcome import_closing_prices(ClosingPriceList& prices, const std::filesystem::path& path,
                                     const ImportProgress* progress = nullptr);
 ImportOutcome import_closing_prices_of_day(ClosingPriceList& prices,

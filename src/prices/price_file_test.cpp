@@ -215,6 +215,26 @@ TEST(ImportClosingPrices, AMissingFileIsAnOpenFailure) {
     EXPECT_EQ(prices.size(), 1u);
 }
 
+// Past the largest size a price file is not read at all (a sparse file: no disk is used); at it,
+// it is read like any other.
+TEST(ImportClosingPrices, AFileLargerThanAnyPriceFileIsNotRead) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder / "Price.txt";
+    testing::write_bytes(file, gbk(u"600000,甲,2\r\n"));
+    std::filesystem::resize_file(file, kLargestPriceFileSize + 1);
+    ClosingPriceList prices;
+    add_closing_price(prices, u"600000", u"甲", 1);
+    const ImportOutcome refused = import_closing_prices(prices, file);
+    EXPECT_EQ(refused.result, PriceFileResult::read_failed);
+    EXPECT_EQ(refused.message, (UserMessage{u"读入收盘价文件失败！", u"出错", MessageIcon::error}));
+    EXPECT_EQ(prices.begin()->price, 1);
+
+    std::filesystem::resize_file(file, kLargestPriceFileSize);
+    const ImportOutcome read = import_closing_prices(prices, file);
+    EXPECT_EQ(read.result, PriceFileResult::format_error) << "the zeros after the line";
+    EXPECT_EQ(prices.begin()->price, 2);
+}
+
 TEST(ImportClosingPrices, StopsWithAMessageWhenTheListIsFull) {
     ClosingPriceList prices;
     std::string file;

@@ -95,6 +95,22 @@ TEST_F(StartupTest, TheStartUpPriceFileUpdatesAndExtendsTheStoredPrices) {
     EXPECT_EQ(store.current_account->name, u"工资卡");
 }
 
+// A start-up file of 64 GB (sparse: it costs no disk) is refused unread: every start still
+// starts, says so, and keeps the stored prices.
+TEST_F(StartupTest, AHugeStartUpPriceFileIsReportedAndLeftUnread) {
+    run_startup_sequence(store, paths);
+    add_closing_price(store.closing_prices, u"600519", u"贵州茅台", 1999.99);
+    ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
+    write_price_file(u"600519,贵州茅台,1.00\r\n");
+    std::filesystem::resize_file(paths.price_file, uint64_t{64} << 30);
+    Store again;
+    const StartupReport report = run_startup_sequence(again, paths);
+    EXPECT_EQ(report.price_file_messages,
+              (std::vector<UserMessage>{{u"读入收盘价文件失败！", u"出错", MessageIcon::error}}));
+    ASSERT_EQ(again.closing_prices.size(), 1u);
+    EXPECT_EQ(again.closing_prices.begin()->price, 1999.99);
+}
+
 TEST_F(StartupTest, AFileWithoutAccountsGetsTheDefaultsAndKeepsItsPassword) {
     DataFileFixture f;
     f.password_check = u"1234";

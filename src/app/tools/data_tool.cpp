@@ -26,14 +26,15 @@ constexpr const char* kUsage =
     "        where NAME is currencies, categories, closing_prices, fee_schedules, accounts,\n"
     "        transactions, memos, holdings (the positions with units left, at the closing\n"
     "        prices) or realized_profits (one row a sale); figures the program computes have\n"
-    "        two decimals; --output OUT writes OUT (readable by you only) in one step instead,\n"
-    "        so a failed export leaves no partial file\n"
+    "        two decimals; --output OUT writes the regular file OUT (readable by you only) in\n"
+    "        one step instead, so a failed export leaves no partial file; --output - is\n"
+    "        standard output, the way to a pipe or a device\n"
     "init    starts the data folder ROOT as the program does and saves \"My Documents/PWELL.DAT\"\n"
     "import-prices\n"
     "        starts ROOT as init does, imports the closing-price file FILE (GBK lines\n"
     "        \"code,name,price\" ended by CR LF) and saves; after a format error the lines\n"
     "        before it stay and are saved, and a FILE that cannot be read changes nothing;\n"
-    "        the program's next start reloads the prices from \"My Documents/Price.txt\"\n"
+    "        the prices are stored in the data file and last past the next start\n"
     "check   exits 0 when FILE loads cleanly, 1 with the reason when it does not\n";
 
 int usage_error(std::ostream& err, const std::string& problem) {
@@ -143,10 +144,21 @@ int export_command(const std::vector<std::string>& arguments, std::ostream& out,
         options.table = find_export_table(table);
         if (!options.table) return usage_error(err, "no table named " + table);
     }
+    // "-" is standard output, the way to a pipe or a device.
+    if (options.output == "-") options.output.clear();
     // An export written over the data file it reads would lose the user's records.
     std::error_code error;
     if (!options.output.empty() && std::filesystem::equivalent(options.file, options.output, error))
         return usage_error(err, "--output names the data file FILE itself");
+    // The export replaces OUT by a new file: a device or a pipe there would be replaced, not fed.
+    const auto output_status = std::filesystem::status(options.output, error);
+    if (!options.output.empty() && std::filesystem::exists(output_status) &&
+        !std::filesystem::is_regular_file(output_status)) {
+        err << "pursewell-data: " << options.output
+            << " is not a regular file; leave out --output (or give --output -) to write to "
+               "standard output\n";
+        return kFileProblem;
+    }
     return run_export(options, out, err);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "common/text_encoding.h"
@@ -158,6 +160,25 @@ TEST(DataTool, ImportPricesOfAFileThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(again.code, 1);
     EXPECT_EQ(again.err, first.err);
     EXPECT_EQ(testing::read_bytes(data_file_of(folder.root)), before);
+}
+
+// FILE or the start-up file past the largest price file (sparse: no disk used) is refused unread.
+TEST(DataTool, ImportPricesOfAHugeFileChangesNothing) {
+    const PriceFolder folder;
+    ASSERT_EQ(run({"init", folder.root.path().string()}).code, 0);
+    const testing::Bytes before = testing::read_bytes(data_file_of(folder.root));
+    testing::write_bytes(folder.file, kLine1000002);
+    std::filesystem::resize_file(folder.file, uint64_t{64} << 30);
+    const ToolRun huge = run({"import-prices", folder.root.path().string(), folder.file});
+    EXPECT_EQ(huge.code, 1);
+    EXPECT_EQ(huge.err, folder.file + ": 读入收盘价文件失败！\n处理收盘价出错。\n");
+    EXPECT_EQ(testing::read_bytes(data_file_of(folder.root)), before);
+
+    std::filesystem::resize_file(folder.root.path() / "My Documents" / "Price.txt",
+                                 uint64_t{64} << 30);
+    const ToolRun init = run({"init", folder.root.path().string()});
+    EXPECT_EQ(init.code, 0) << "the start goes on without it";
+    EXPECT_NE(init.err.find("读入收盘价文件失败！"), std::string::npos) << init.err;
 }
 
 TEST(DataTool, InitNeverSavesOverADamagedFileItCouldNotKeepAside) {
@@ -350,6 +371,31 @@ TEST(DataTool, NeverExportsOverTheDataFileItReads) {
         EXPECT_NE(result.err.find("--output names the data file"), std::string::npos);
     }
     EXPECT_EQ(testing::read_bytes(file), before);
+}
+
+// The export replaces OUT by a new file: a pipe or a device (or a link to one) is refused, not
+// replaced, and "-" writes to standard output instead.
+TEST(DataTool, ExportsOnlyToARegularFileOrStandardOutput) {
+    TempFolder root;
+    const std::string file = (root / "PWELL.DAT").string();
+    testing::write_bytes(file, testing::build_data_file({}));
+    const std::filesystem::path fifo = root / "export.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path link = root / "link";
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::filesystem::path& output : {fifo, link}) {
+        const ToolRun result = run({"export", file, "--output", output.string()});
+        EXPECT_EQ(result.code, 1) << output;
+        EXPECT_EQ(result.err, "pursewell-data: " + output.string() +
+                                  " is not a regular file; leave out --output (or give --output "
+                                  "-) to write to standard output\n");
+        EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "the pipe stays a pipe";
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    const ToolRun to_stdout = run({"export", file, "--output", "-"});
+    EXPECT_EQ(to_stdout.code, 0) << to_stdout.err;
+    EXPECT_EQ(to_stdout.out, run({"export", file}).out);
+    EXPECT_FALSE(std::filesystem::exists("-")) << "no file named -";
 }
 
 TEST(DataTool, ReportsAMissingFileClearly) {
