@@ -30,6 +30,7 @@ bool Program::start() {
             if (ended_) return false;
         }
     }
+    forget_damaged_notice(paths_);
     if (has_password(store_) &&
         run_password_prompt(shell_->window().screen(), store_) == PromptResult::cancelled) {
         return false;

@@ -26,6 +26,7 @@
 #include "securities_reports/fee_schedules.h"
 #include "shell/commands.h"
 #include "shell/summary_lines.h"
+#include "startup/startup.h"
 #include "store/data_file.h"
 #include "store/password.h"
 #include "testing/price_server.h"
@@ -257,6 +258,28 @@ TEST_F(ProgramTest, ImportedDownloadedAndTypedPricesLastARestart) {
     ASSERT_TRUE(second->start());
     EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
     EXPECT_EQ(shown_holdings(second->shell()), before);
+}
+
+// A damaged data file kept aside without the window (by `pursewell-data init`) is told by the
+// program's next start, once.
+TEST_F(ProgramTest, ADamagedFileKeptAsideByAnotherRunIsToldOnce) {
+    std::vector<uint8_t> damaged = encode_data_file(Store(), local_now());
+    damaged.resize(damaged.size() / 2);
+    testing::write_bytes(paths().data_file, damaged);
+    {
+        Store store;
+        run_startup_sequence(store, paths());
+        ASSERT_TRUE(save_data_file(store, paths().data_file).saved);
+    }
+    const std::u16string told = u"数据文件曾无法读入，程序已改用默认数据。原文件已另存为" +
+                                paths().damaged_copy.u16string() + u"。";
+    ui_seam::script_message(told);
+    ASSERT_TRUE(program()->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{told});
+    ui_seam::stop_scripting();
+    ui_seam::start_scripting();
+    ASSERT_TRUE(program()->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{}) << "told once";
 }
 
 TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {

@@ -34,12 +34,25 @@ std::u16string why_not_loaded(LoadOutcome outcome) {
 
 void keep_unloaded_file_aside(const DevicePaths& paths, StartupReport& report) {
     report.unloaded_file_kept = !keep_damaged_file(paths);
+    report.kept_aside = report.unloaded_file_kept;
     // A foreign file is replaced silently once it is safe.
     if (report.load.outcome == LoadOutcome::foreign && report.unloaded_file_kept) return;
     std::u16string text = why_not_loaded(report.load.outcome) + u"程序改用默认数据。";
     text += report.unloaded_file_kept ? u"原文件已另存为PWELL.DAT.damaged。"
                                       : u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。";
     report.messages.push_back({std::move(text), u"出错", MessageIcon::error});
+    // Told by this start's message; a run without a window leaves the telling to the program.
+    if (report.unloaded_file_kept) write_file_atomically(paths.damaged_notice, std::span<const uint8_t>());
+}
+
+// A damaged file that an earlier run kept aside, not yet told to the user.
+void tell_earlier_damaged_file(const DevicePaths& paths, StartupReport& report) {
+    std::error_code error;
+    if (report.kept_aside || !std::filesystem::exists(paths.damaged_notice, error)) return;
+    report.messages.push_back(
+        {u"数据文件曾无法读入，程序已改用默认数据。原文件已另存为" +
+             paths.damaged_copy.u16string() + u"。",
+         u"出错", MessageIcon::error});
 }
 
 bool did_not_load(LoadOutcome outcome) {
@@ -63,17 +76,28 @@ void build_default_data(Store& store, StartupReport& report) {
     report.built_defaults = true;
 }
 
-StartupReport run_startup_sequence(Store& store, const DevicePaths& paths) {
+StartupReport run_startup_sequence(Store& store, const DevicePaths& paths,
+                                   UnloadedDataFile unloaded) {
     StartupReport report;
     remove_stray_temporary(paths.data_file);
     report.load = load_data_file(store, paths.data_file);
+    if (did_not_load(report.load.outcome) && unloaded == UnloadedDataFile::refuse) {
+        report.refused = true;
+        return report;
+    }
     if (did_not_load(report.load.outcome)) keep_unloaded_file_aside(paths, report);
+    tell_earlier_damaged_file(paths, report);
     if (report.load.outcome != LoadOutcome::loaded || store.accounts.empty()) {
         build_default_data(store, report);
     }
     update_closing_prices(store, paths, report);
     store.current_account = &store.accounts.front();
     return report;
+}
+
+void forget_damaged_notice(const DevicePaths& paths) {
+    std::error_code error;
+    std::filesystem::remove(paths.damaged_notice, error);
 }
 
 }  // namespace pw

@@ -146,6 +146,45 @@ TEST_F(StartupTest, ADamagedFileIsKeptAsideReportedAndReplacedByDefaults) {
     EXPECT_EQ(read_bytes(paths.damaged_copy), bytes) << "the save leaves the kept copy alone";
 }
 
+// Kept aside by one run (say `pursewell-data init`), the damaged file is told by every later start
+// until the user has been told.
+TEST_F(StartupTest, ADamagedFileKeptAsideIsToldUntilTheUserHasBeenTold) {
+    Bytes bytes = build_data_file({});
+    bytes.pop_back();
+    write_bytes(paths.data_file, bytes);
+    const StartupReport first = run_startup_sequence(store, paths);
+    EXPECT_TRUE(first.kept_aside);
+    ASSERT_EQ(first.messages.size(), 1u) << "this start's own message, once";
+    ASSERT_TRUE(save_data_file(store, paths.data_file).saved);
+
+    const std::u16string earlier = u"数据文件曾无法读入，程序已改用默认数据。原文件已另存为" +
+                                   paths.damaged_copy.u16string() + u"。";
+    for (int start = 0; start < 2; ++start) {
+        Store again;
+        const StartupReport later = run_startup_sequence(again, paths);
+        EXPECT_FALSE(later.kept_aside);
+        ASSERT_EQ(later.messages.size(), 1u);
+        EXPECT_EQ(later.messages[0].text, earlier);
+    }
+    forget_damaged_notice(paths);
+    Store told;
+    EXPECT_TRUE(run_startup_sequence(told, paths).messages.empty());
+}
+
+// An unattended import refuses a data file that does not load: nothing kept, built or written.
+TEST_F(StartupTest, ARefusingStartLeavesADamagedFileAsItIs) {
+    Bytes bytes = build_data_file({});
+    bytes.pop_back();
+    write_bytes(paths.data_file, bytes);
+    const StartupReport report = run_startup_sequence(store, paths, UnloadedDataFile::refuse);
+    EXPECT_TRUE(report.refused);
+    EXPECT_FALSE(report.built_defaults);
+    EXPECT_TRUE(store.accounts.empty());
+    EXPECT_FALSE(std::filesystem::exists(paths.damaged_copy));
+    EXPECT_FALSE(std::filesystem::exists(paths.damaged_notice));
+    EXPECT_EQ(read_bytes(paths.data_file), bytes);
+}
+
 TEST_F(StartupTest, AForeignFileIsKeptAsideSilently) {
     write_bytes(paths.data_file, std::string("not a Pursewell file at all"));
     write_price_file(u"");
@@ -204,6 +243,7 @@ TEST(DevicePaths, MapTheHandheldFoldersUnderTheRoot) {
     EXPECT_EQ(paths.price_file, "/data/My Documents/Price.txt");
     EXPECT_EQ(paths.download_file, "/data/Price.txt");
     EXPECT_EQ(paths.damaged_copy, "/data/My Documents/PWELL.DAT.damaged");
+    EXPECT_EQ(paths.damaged_notice, "/data/My Documents/PWELL.DAT.damaged.untold");
     EXPECT_EQ(paths.backups, "/data/My Documents/backups");
     EXPECT_EQ(paths.lock_file, "/data/pursewell.lock");
 }

@@ -10,7 +10,10 @@ struct DevicePaths {
     std::filesystem::path price_file;     // "\My Documents\Price.txt", imported at every start
     std::filesystem::path download_file;  // "Price.txt", the download target
     std::filesystem::path
-        damaged_copy;                 // a data file that did not load, kept before it is replaced
+        damaged_copy;  // a data file that did not load, kept before it is replaced
+    // There while the user has not been told that a damaged data file was kept aside, whichever
+    // run kept it.
+    std::filesystem::path damaged_notice;
     std::filesystem::path backups;    // the data file as loaded, kept before a run's first save
     std::filesystem::path lock_file;  // held by the one program that writes the folder
 };

@@ -29,9 +29,12 @@ constexpr const char* kUsage =
     "        two decimals; --output OUT writes the regular file OUT (readable by you only) in\n"
     "        one step instead, so a failed export leaves no partial file; --output - is\n"
     "        standard output, the way to a pipe or a device\n"
-    "init    starts the data folder ROOT as the program does and saves \"My Documents/PWELL.DAT\"\n"
+    "init    starts the data folder ROOT as the program does and saves \"My Documents/PWELL.DAT\";\n"
+    "        a data file that does not load is kept aside as PWELL.DAT.damaged and the\n"
+    "        defaults are saved, exit status 3\n"
     "import-prices\n"
-    "        starts ROOT as init does, imports the closing-price file FILE (GBK lines\n"
+    "        starts ROOT as init does, but refuses a data file that does not load (exit 1,\n"
+    "        nothing changed); imports the closing-price file FILE (GBK lines\n"
     "        \"code,name,price\" ended by CR LF) and saves; after a format error the lines\n"
     "        before it stay and are saved, and a FILE that cannot be read changes nothing;\n"
     "        the prices are stored in the data file and last past the next start\n"
@@ -165,7 +168,8 @@ int export_command(const std::vector<std::string>& arguments, std::ostream& out,
 int init_command(const std::string& root, std::ostream& out, std::ostream& err) {
     StartedDataFolder folder(root, err);
     if (!folder.started()) return kFileProblem;
-    return folder.save(out, err) ? kDone : kFileProblem;
+    if (!folder.save(out, err)) return kFileProblem;
+    return folder.replaced_unloaded_file() ? kUnloadedFileKeptAside : kDone;
 }
 
 int check_command(const std::string& file, std::ostream& out, std::ostream& err) {

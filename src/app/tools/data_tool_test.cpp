@@ -181,6 +181,33 @@ TEST(DataTool, ImportPricesOfAHugeFileChangesNothing) {
     EXPECT_NE(init.err.find("读入收盘价文件失败！"), std::string::npos) << init.err;
 }
 
+// A nightly import does not swap a damaged data file for the defaults; `init` does, says so and
+// ends with its own status.
+TEST(DataTool, ImportPricesRefusesADamagedFileAndInitKeepsItAside) {
+    const PriceFolder folder;
+    testing::Bytes damaged = testing::build_data_file({});
+    damaged.pop_back();
+    const std::string data_file = data_file_of(folder.root);
+    testing::write_bytes(data_file, damaged);
+    const ToolRun import = folder.import(kLine1000002);
+    EXPECT_EQ(import.code, 1);
+    EXPECT_EQ(import.out, "");
+    EXPECT_NE(import.err.find(data_file + ": "), std::string::npos) << import.err;
+    EXPECT_NE(import.err.find("nothing was changed"), std::string::npos) << import.err;
+    EXPECT_EQ(testing::read_bytes(data_file), damaged);
+    const DevicePaths paths = device_paths(folder.root.path());
+    EXPECT_FALSE(std::filesystem::exists(paths.damaged_copy));
+
+    const ToolRun init = run({"init", folder.root.path().string()});
+    EXPECT_EQ(init.code, 3);
+    EXPECT_NE(init.err.find("原文件已另存为PWELL.DAT.damaged"), std::string::npos) << init.err;
+    EXPECT_NE(init.err.find("it is kept as " + paths.damaged_copy.string()), std::string::npos)
+        << init.err;
+    EXPECT_EQ(testing::read_bytes(paths.damaged_copy), damaged);
+    EXPECT_TRUE(std::filesystem::exists(paths.damaged_notice)) << "for the program to tell";
+    EXPECT_EQ(run({"init", folder.root.path().string()}).code, 0) << "the defaults load now";
+}
+
 TEST(DataTool, InitNeverSavesOverADamagedFileItCouldNotKeepAside) {
     TempFolder root;
     testing::Bytes damaged = testing::build_data_file({});

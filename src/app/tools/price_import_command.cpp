@@ -18,7 +18,8 @@ void report_failure(const std::string& file, const ImportOutcome& outcome, std::
 
 int import_prices_command(const std::string& root, const std::string& file, std::ostream& out,
                           std::ostream& err) {
-    StartedDataFolder folder(root, err, StartupPriceMessages::left_out);
+    // Run unattended: a damaged data file is not swapped for the defaults behind the user's back.
+    StartedDataFolder folder(root, err, StartupPriceMessages::left_out, UnloadedDataFile::refuse);
     if (!folder.started()) return kFileProblem;
     const ImportOutcome outcome = import_closing_prices(folder.store().closing_prices, file);
     if (outcome.result == PriceFileResult::done) {

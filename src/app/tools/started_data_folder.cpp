@@ -15,20 +15,31 @@ void tell(const std::vector<UserMessage>& messages, std::ostream& err) {
 }  // namespace
 
 StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ostream& err,
-                                     StartupPriceMessages price_messages)
+                                     StartupPriceMessages price_messages,
+                                     UnloadedDataFile unloaded)
     : lock_(root), paths_(device_paths(root)) {
     if (!started()) {
         err << "pursewell-data: " << lock_.reason() << "\n";
         return;
     }
-    report_ = run_startup_sequence(store_, paths_);
+    report_ = run_startup_sequence(store_, paths_, unloaded);
+    if (report_.refused) {
+        err << "pursewell-data: " << paths_.data_file.string() << ": " << report_.load.reason
+            << "; nothing was changed (start Pursewell to keep it aside and go on)\n";
+        return;
+    }
     tell(report_.messages, err);
+    if (report_.kept_aside) {
+        err << "pursewell-data: " << paths_.data_file.string() << " did not load ("
+            << report_.load.reason << "); it is kept as " << paths_.damaged_copy.string()
+            << " and the folder starts with the default data\n";
+    }
     if (price_messages == StartupPriceMessages::told) tell(report_.price_file_messages, err);
 }
 
 bool StartedDataFolder::save(std::ostream& out, std::ostream& err) {
-    // Saved as at the end of a run: only closing prices may have changed, and every start reloads
-    // them from the price file, so a backup per nightly import would only push useful ones out.
+    // Saved as at the end of a run: only closing prices may have changed, and a backup per
+    // nightly import would push the backups of the user's own changes out.
     DataFileSaver saver(paths_, report_);
     const SaveResult saved = saver.save(store_, SaveCause::exit);
     if (!saved.saved) {

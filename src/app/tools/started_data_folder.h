@@ -20,10 +20,14 @@ enum class StartupPriceMessages { told, left_out };
 class StartedDataFolder {
   public:
     StartedDataFolder(const std::filesystem::path& root, std::ostream& err,
-                      StartupPriceMessages price_messages = StartupPriceMessages::told);
+                      StartupPriceMessages price_messages = StartupPriceMessages::told,
+                      UnloadedDataFile unloaded = UnloadedDataFile::keep_aside);
 
-    // False when another run holds the folder or its lock failed: nothing was read.
-    bool started() const { return lock_.state() == FolderLock::State::held; }
+    // False when another run holds the folder or its lock failed (nothing was read), or when a
+    // data file that does not load was refused (nothing was changed).
+    bool started() const { return lock_.state() == FolderLock::State::held && !report_.refused; }
+    // This start kept a data file that did not load aside and goes on with the defaults.
+    bool replaced_unloaded_file() const { return report_.kept_aside; }
     Store& store() { return store_; }
 
     // Saves the data file as the program does when it ends; says why on `err` when it cannot.
