@@ -30,6 +30,8 @@ constexpr Reason kReasons[] = {
     {EBUSY, u"文件正在使用中"},
     {EMFILE, u"打开的文件过多"},
     {ENFILE, u"打开的文件过多"},
+    {ENOLCK, u"文件系统不支持加锁"},
+    {EOPNOTSUPP, u"文件系统不支持加锁"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/system_error_reason.h"
 #include "platform/input_panel.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
@@ -11,9 +12,19 @@
 #include "store/password.h"
 
 namespace pw {
+namespace {
+
+// Every spelling of one folder is one folder: the lock, the running window's address and the
+// files are all keyed by the resolved path.
+AppSettings with_resolved_root(AppSettings settings) {
+    settings.root = resolved_data_folder(settings.root);
+    return settings;
+}
+
+}  // namespace
 
 Program::Program(AppSettings settings, int splash_milliseconds)
-    : settings_(std::move(settings)),
+    : settings_(with_resolved_root(std::move(settings))),
       splash_milliseconds_(splash_milliseconds),
       paths_(device_paths(settings_.root)),
       instance_(settings_.root) {}
@@ -49,9 +60,15 @@ bool Program::take_data_folder() {
         return false;
     }
     if (lock_->state() == FolderLock::State::failed) {
-        // Without the lock only the running window's answer tells that the folder is taken.
-        std::cerr << "pursewell: " << lock_->reason() << "\n";
-        if (instance_.raise_first()) return false;
+        // Without the lock nothing keeps a second writer out, and one of two would lose changes.
+        std::cerr << "pursewell: " << lock_->reason()
+                  << "; not started, so that no change is lost\n";
+        create_window();
+        ui_seam::show_message(shell_->window().screen(),
+                              {u"无法锁定数据文件夹（" + system_error_reason(lock_->error()) +
+                                   u"），程序不能运行：两个程序同时修改数据会丢失修改。",
+                               u"出错", MessageIcon::error});
+        return false;
     }
     instance_.listen();
     return true;

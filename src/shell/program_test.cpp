@@ -62,12 +62,11 @@ class ProgramTest : public ::testing::Test {
         return std::make_unique<Program>(settings, splash_milliseconds);
     }
 
-    // Every file under the data folder with its bytes, the lock file aside.
+    // Every file under the data folder with its bytes.
     std::map<std::filesystem::path, std::vector<uint8_t>> files_on_disk() const {
         std::map<std::filesystem::path, std::vector<uint8_t>> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
-            if (entry.is_regular_file() && entry.path() != paths().lock_file)
-                files[entry.path()] = testing::read_bytes(entry.path());
+            if (entry.is_regular_file()) files[entry.path()] = testing::read_bytes(entry.path());
         }
         return files;
     }
@@ -481,16 +480,43 @@ TEST_F(ProgramTest, WithEveryChangeOnDiskAFailedExitSaveStillQuits) {
     EXPECT_TRUE(ui_seam::shown_messages().empty());
 }
 
-TEST_F(ProgramTest, ASecondStartOnlyRaisesTheFirst) {
+// However the folder is spelt, a second start finds the first and only raises it.
+TEST_F(ProgramTest, ASecondStartOnAnySpellingOfTheFolderOnlyRaisesTheFirst) {
     auto first = program();
     ASSERT_TRUE(first->start());
     int raised = 0;
     QObject::connect(&first->single_instance(), &SingleInstance::raise_requested,
                      [&] { ++raised; });
-    auto second = program();
-    EXPECT_FALSE(second->start());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 2000)) << "the first heard of it";
+    TempFolder elsewhere;
+    const std::filesystem::path link = elsewhere / "link";
+    std::filesystem::create_directory_symlink(root.path(), link);
+    const std::string spellings[] = {root.path().string(), root.path().string() + "/",
+                                     (root.path() / "." / "").string(), link.string()};
+    int starts = 0;
+    for (const std::string& spelling : spellings) {
+        AppSettings settings;
+        settings.root = spelling;
+        Program second(settings, 0);
+        EXPECT_FALSE(second.start()) << spelling;
+        ++starts;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return raised == starts; }, 2000))
+            << spelling << ": the first heard of it";
+    }
     EXPECT_FALSE(std::filesystem::exists(paths().data_file)) << "the second start touched nothing";
+}
+
+// Without the folder's lock nothing would keep a second writer out: the program does not run.
+TEST_F(ProgramTest, AFolderThatCannotBeLockedIsRefusedWithTheReason) {
+    testing::write_bytes(root / "file", std::string("x"));
+    AppSettings settings;
+    settings.root = root / "file" / "data";
+    const std::u16string refusal =
+        u"无法锁定数据文件夹（路径中有一项不是文件夹），程序不能运行：两个程序同时修改数据会丢失修"
+        u"改。";
+    ui_seam::script_message(refusal);
+    Program refused(settings, 0);
+    EXPECT_FALSE(refused.start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{refusal});
 }
 
 TEST_F(ProgramTest, ClosingTheWindowDuringTheSplashEndsWithoutWriting) {

@@ -245,7 +245,6 @@ TEST(DevicePaths, MapTheHandheldFoldersUnderTheRoot) {
     EXPECT_EQ(paths.damaged_copy, "/data/My Documents/PWELL.DAT.damaged");
     EXPECT_EQ(paths.damaged_notice, "/data/My Documents/PWELL.DAT.damaged.untold");
     EXPECT_EQ(paths.backups, "/data/My Documents/backups");
-    EXPECT_EQ(paths.lock_file, "/data/pursewell.lock");
 }
 
 }  // namespace

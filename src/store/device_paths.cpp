@@ -9,8 +9,15 @@ DevicePaths device_paths(const std::filesystem::path& root) {
             .download_file = root / "Price.txt",
             .damaged_copy = documents / "PWELL.DAT.damaged",
             .damaged_notice = documents / "PWELL.DAT.damaged.untold",
-            .backups = documents / "backups",
-            .lock_file = root / "pursewell.lock"};
+            .backups = documents / "backups"};
+}
+
+std::filesystem::path resolved_data_folder(const std::filesystem::path& root) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(root, error);
+    if (error) resolved = std::filesystem::absolute(root, error).lexically_normal();
+    if (!resolved.has_filename() && resolved.has_relative_path()) resolved = resolved.parent_path();
+    return resolved;
 }
 
 }  // namespace pw

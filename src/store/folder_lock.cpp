@@ -7,18 +7,19 @@
 #include <cerrno>
 #include <cstring>
 
-#include "store/device_paths.h"
-
 namespace pw {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::filesystem::path lock_file = device_paths(folder).lock_file;
+    if (error) {
+        fail("cannot make " + folder.string(), error.value());
+        return;
+    }
     // Close-on-exec: a program started from here must not inherit the folder.
-    descriptor_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        reason_ = "cannot open " + lock_file.string() + ": " + std::strerror(errno);
+        fail("cannot open " + folder.string(), errno);
         return;
     }
     int locked;
@@ -30,17 +31,25 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         return;
     }
     const int lock_error = errno;
-    state_ = lock_error == EWOULDBLOCK ? State::busy : State::failed;
-    reason_ = state_ == State::busy
-                  ? folder.string() + " is in use by another Pursewell"
-                  : "cannot lock " + lock_file.string() + ": " + std::strerror(lock_error);
     ::close(descriptor_);
     descriptor_ = -1;
+    if (lock_error == EWOULDBLOCK) {
+        state_ = State::busy;
+        reason_ = folder.string() + " is in use by another Pursewell";
+    } else {
+        fail("cannot lock " + folder.string(), lock_error);
+    }
 }
 
 FolderLock::~FolderLock() {
-    // Closing the descriptor releases the lock; the file stays for the next run.
+    // Closing the descriptor releases the lock.
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void FolderLock::fail(const std::string& what, int error) {
+    state_ = State::failed;
+    error_ = error;
+    reason_ = what + ": " + std::strerror(error);
 }
 
 }  // namespace pw

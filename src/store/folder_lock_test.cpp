@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "testing/temp_folder.h"
@@ -23,7 +24,24 @@ TEST(FolderLock, ASecondLockOnTheFolderWaitsForTheFirstToEnd) {
     EXPECT_EQ(refused.reason(), root.path().string() + " is in use by another Pursewell");
     first.reset();
     EXPECT_EQ(FolderLock(root.path()).state(), FolderLock::State::held)
-        << "the lock file left behind does not hold the folder";
+        << "nothing left behind holds the folder";
+}
+
+// The folder itself is locked: another spelling of it meets the lock, and nothing deleted from it
+// lets a second writer in.
+TEST(FolderLock, EverySpellingOfTheFolderMeetsOneLockThatNoDeletionUndoes) {
+    TempFolder root, elsewhere;
+    const FolderLock first(root.path());
+    ASSERT_EQ(first.state(), FolderLock::State::held) << first.reason();
+    testing::write_bytes(root / "pursewell.lock", std::string());
+    for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+        std::filesystem::remove_all(entry.path());
+    const std::filesystem::path link = elsewhere / "link";
+    std::filesystem::create_directory_symlink(root.path(), link);
+    for (const std::filesystem::path& spelling :
+         {root.path(), root.path() / "", root.path() / ".", link}) {
+        EXPECT_EQ(FolderLock(spelling).state(), FolderLock::State::busy) << spelling;
+    }
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeFails) {
@@ -31,7 +49,8 @@ TEST(FolderLock, AFolderThatCannotBeMadeFails) {
     testing::write_bytes(root / "file", std::string("x"));
     const FolderLock lock(root / "file" / "data");
     EXPECT_EQ(lock.state(), FolderLock::State::failed);
-    EXPECT_FALSE(lock.reason().empty());
+    EXPECT_EQ(lock.error(), ENOTDIR);
+    EXPECT_NE(lock.reason().find("cannot make"), std::string::npos) << lock.reason();
 }
 
 // Processes that start at the same moment: exactly one of them holds the folder. Each keeps what

@@ -15,9 +15,8 @@ void tell(const std::vector<UserMessage>& messages, std::ostream& err) {
 }  // namespace
 
 StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ostream& err,
-                                     StartupPriceMessages price_messages,
-                                     UnloadedDataFile unloaded)
-    : lock_(root), paths_(device_paths(root)) {
+                                     StartupPriceMessages price_messages, UnloadedDataFile unloaded)
+    : lock_(resolved_data_folder(root)), paths_(device_paths(resolved_data_folder(root))) {
     if (!started()) {
         err << "pursewell-data: " << lock_.reason() << "\n";
         return;
