@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextBrowser>
+#include <iostream>
 
 #include "accounts/account_list_screen.h"
 #include "calculators/currency_calculator_dialog.h"
@@ -36,6 +37,7 @@
 #include "shell/save_failure_message.h"
 #include "shell/summary_lines.h"
 #include "shell/summary_painting.h"
+#include "startup/save_failure_reason.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
 
@@ -342,7 +344,12 @@ SaveResult Shell::save(SaveCause cause) {
     if (!saver_) {
         return {.error = "the data are not loaded yet", .step = SaveStep::not_loaded};
     }
-    return saver_->save(store_, cause);
+    const SaveResult saved = saver_->save(store_, cause);
+    if (saved.missing_backup) {
+        std::cerr << "pursewell: saved without a backup: " << saved.missing_backup.detail << "\n";
+        ui_seam::show_message(window_.screen(), missing_backup_message(saved.missing_backup));
+    }
+    return saved;
 }
 
 bool Shell::save_changes() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "accounts/accounts.h"
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
@@ -192,9 +193,6 @@ TEST_F(ShellTest, AFailedSaveTellsTheReasonInChineseAndLogsTheDetail) {
              std::filesystem::create_directories(paths.data_file / "occupied");
          },
          0, std::strerror(EISDIR), u"同名的文件夹已存在"},
-        {"no room for backups", save_a_loadable_file,
-         [&](const DevicePaths& paths) { replace_with_file(paths.backups); }, 0,
-         std::strerror(ENOTDIR), u"无法备份数据文件（路径中有一项不是文件夹）"},
         {"the unloaded file cannot be kept aside",
          [](const DevicePaths& paths) {
              testing::write_bytes(paths.data_file, std::string("not a data file"));
@@ -237,6 +235,33 @@ TEST_F(ShellTest, AFailedSaveTellsTheReasonInChineseAndLogsTheDetail) {
         EXPECT_TRUE(log.text().starts_with("pursewell: ")) << log.text();
         EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
     }
+}
+
+// With no room for backups the change is saved all the same: the user is told once, the log
+// says why, and the window can still be left.
+TEST_F(ShellTest, ASaveWithoutRoomForItsBackupGoesAheadAndSaysSoOnce) {
+    testing::TempFolder folder;
+    const DevicePaths paths = device_paths(folder.path());
+    save_a_loadable_file(paths);
+    const StartupReport report = run_startup_sequence(store, paths);
+    testing::write_bytes(paths.backups, std::string("a file where the folder should be"));
+    std::optional<DataFileSaver> saver(std::in_place, paths, report);
+    shell.attach_saver(*saver);
+    ui_seam::clear_shown_messages();
+    const std::u16string warning =
+        u"无法备份数据文件（路径中有一项不是文件夹）。修改已保存，但修改前的数据没有备份。";
+    ui_seam::script_message(warning);
+    StandardErrorCapture log;
+    add_account(store.accounts, {.name = u"银行", .kind = 2});
+    EXPECT_TRUE(shell.save_changes());
+    add_account(store.accounts, {.name = u"信用卡", .kind = 3});
+    EXPECT_TRUE(shell.save_changes());
+    ASSERT_EQ(ui_seam::shown_messages().size(), 1u) << "said once";
+    EXPECT_EQ(ui_seam::shown_messages()[0].message.text, warning);
+    EXPECT_NE(log.text().find("saved without a backup"), std::string::npos) << log.text();
+    Store saved;
+    ASSERT_EQ(load_data_file(saved, paths.data_file).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(saved.accounts.size(), 3u);
 }
 
 }  // namespace

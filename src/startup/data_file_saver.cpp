@@ -30,8 +30,10 @@ SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
     }
     // A save is called from the window's event handlers: nothing may escape from it.
     try {
-        if (std::optional<SaveResult> refused = keep_what_may_be_needed()) return *refused;
+        SaveResult kept;
+        if (std::optional<SaveResult> refused = keep_what_may_be_needed(kept)) return *refused;
         SaveResult result = save_data_file(store, paths_.data_file, calls_);
+        result.missing_backup = std::move(kept.missing_backup);
         if (result.saved) unsaved_changes_ = false;
         return result;
     } catch (const std::bad_alloc& failure) {
@@ -41,7 +43,7 @@ SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
     }
 }
 
-std::optional<SaveResult> DataFileSaver::keep_what_may_be_needed() {
+std::optional<SaveResult> DataFileSaver::keep_what_may_be_needed(SaveResult& result) {
     if (unloaded_file_at_risk_) {
         if (FileProblem problem = keep_damaged_file(paths_, calls_)) {
             return refusal(SaveStep::keep_unloaded,
@@ -52,10 +54,7 @@ std::optional<SaveResult> DataFileSaver::keep_what_may_be_needed() {
         unloaded_file_at_risk_ = false;
     }
     if (backup_due_ && changed_) {
-        if (FileProblem problem = back_up_data_file(paths_, local_now(), calls_)) {
-            return refusal(SaveStep::back_up,
-                           "no backup of the data file could be made: ", std::move(problem));
-        }
+        result.missing_backup = back_up_data_file(paths_, local_now(), calls_);
         backup_due_ = false;
     }
     return std::nullopt;

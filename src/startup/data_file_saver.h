@@ -15,7 +15,8 @@ enum class SaveCause { change, exit };
 // a data file that did not load and could not be kept aside at start is never saved over (each
 // save tries to keep it again), and the file as loaded goes to the backups before the first save
 // that follows a change. A run that changed nothing makes no backup: ten idle starts would
-// otherwise push every useful backup out.
+// otherwise push every useful backup out. A backup that cannot be made is not tried again: that
+// save goes ahead and says why.
 class DataFileSaver {
   public:
     // `calls` are the system calls every save makes, so that tests can make them fail.
@@ -28,9 +29,9 @@ class DataFileSaver {
     bool has_unsaved_changes() const { return unsaved_changes_; }
 
   private:
-    // Keeps aside the unloaded file and backs up the loaded one when due; the refusal of the
-    // save, when either fails.
-    std::optional<SaveResult> keep_what_may_be_needed();
+    // Keeps aside the unloaded file (the refusal of the save when it fails) and backs up the
+    // loaded one when due (its problem goes into `result`).
+    std::optional<SaveResult> keep_what_may_be_needed(SaveResult& result);
 
     DevicePaths paths_;
     FileCalls calls_;

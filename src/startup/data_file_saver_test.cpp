@@ -1,6 +1,7 @@
 #include "startup/data_file_saver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -70,27 +71,44 @@ TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstChange)
     EXPECT_EQ(restored.accounts.size(), 2u);
 }
 
-TEST_F(DataFileSaverTest, ASaveWithoutItsBackupDoesNotReplaceTheFile) {
+// Without a backup the change still reaches the disk (refusing it would keep the user from
+// quitting too); the save says why, once, and the run tries no more backups.
+TEST_F(DataFileSaverTest, ASaveWhoseBackupFailsGoesAheadAndSaysWhyOnce) {
     const std::vector<uint8_t> as_loaded = second_run_without_room_for_backups();
-    const SaveResult refused = second_run->save(*store, SaveCause::change);
-    EXPECT_FALSE(refused.saved);
-    EXPECT_NE(refused.error.find("backup"), std::string::npos) << refused.error;
-    EXPECT_EQ(refused.step, SaveStep::back_up);
-    EXPECT_EQ(refused.system_error, ENOTDIR);
-    EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
+    const SaveResult first = second_run->save(*store, SaveCause::change);
+    EXPECT_TRUE(first.saved) << first.error;
+    EXPECT_EQ(first.missing_backup.system_error, ENOTDIR);
+    EXPECT_NE(first.missing_backup.detail.find(paths.backups.string()), std::string::npos);
+    EXPECT_NE(read_bytes(paths.data_file), as_loaded) << "the change is on disk";
+    EXPECT_FALSE(second_run->has_unsaved_changes());
+
+    add_account(store->accounts, {.name = u"信用卡", .kind = 3});
+    const SaveResult second = second_run->save(*store, SaveCause::change);
+    EXPECT_TRUE(second.saved);
+    EXPECT_FALSE(second.missing_backup) << "said once";
 }
 
-// The change's own save failed, so the exit save is the first to replace the file as loaded.
-TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpBeforeTheExitSave) {
-    const std::vector<uint8_t> as_loaded = second_run_without_room_for_backups();
-    EXPECT_FALSE(second_run->save(*store, SaveCause::change).saved);
-    EXPECT_TRUE(second_run->has_unsaved_changes());
-    EXPECT_FALSE(second_run->save(*store, SaveCause::exit).saved);
+// The change's own save failed after its backup was made: the exit save makes no second one.
+TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpOnce) {
+    DataFileSaver first_run(paths, start());
+    ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
+    const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
+    bool disk_full = true;
+    FileCalls calls = system_file_calls();
+    calls.write = [&disk_full](int descriptor, const void* data, size_t size) -> ssize_t {
+        if (!disk_full) return ::write(descriptor, data, size);
+        errno = ENOSPC;
+        return -1;
+    };
+    DataFileSaver second(paths, start(), calls);
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    EXPECT_FALSE(second.save(*store, SaveCause::change).saved);
+    EXPECT_TRUE(second.has_unsaved_changes());
     EXPECT_EQ(read_bytes(paths.data_file), as_loaded);
 
-    std::filesystem::remove(paths.backups);
-    ASSERT_TRUE(second_run->save(*store, SaveCause::exit).saved);
-    EXPECT_FALSE(second_run->has_unsaved_changes());
+    disk_full = false;
+    ASSERT_TRUE(second.save(*store, SaveCause::exit).saved);
+    EXPECT_FALSE(second.has_unsaved_changes());
     ASSERT_EQ(backup_count(paths), 1u);
     EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);
 }

@@ -16,8 +16,6 @@ TEST(SaveFailureReason, TellsTheRefusedStepAndTheSystemsReason) {
     const Case cases[] = {
         {SaveStep::write, ENOSPC, u"磁盘已满"},
         {SaveStep::write, 0, u"未知错误"},
-        {SaveStep::back_up, ENOTDIR, u"无法备份数据文件（路径中有一项不是文件夹）"},
-        {SaveStep::back_up, 0, u"无法备份数据文件"},
         {SaveStep::keep_unloaded, EACCES,
          u"未能读入的原文件无法另存为PWELL.DAT.damaged（没有权限），程序不会覆盖它"},
         {SaveStep::keep_unloaded, 0,
@@ -31,6 +29,16 @@ TEST(SaveFailureReason, TellsTheRefusedStepAndTheSystemsReason) {
             .error = "the English detail", .system_error = c.system_error, .step = c.step};
         EXPECT_EQ(save_failure_reason(result), c.reason);
     }
+}
+
+TEST(SaveFailureReason, AMissingBackupIsAWarningWithTheSystemsReason) {
+    EXPECT_EQ(
+        missing_backup_message({"detail", ENOTDIR}),
+        (UserMessage{
+            u"无法备份数据文件（路径中有一项不是文件夹）。修改已保存，但修改前的数据没有备份。",
+            u"提醒", MessageIcon::warning}));
+    EXPECT_EQ(missing_backup_message({"detail", 0}).text,
+              u"无法备份数据文件。修改已保存，但修改前的数据没有备份。");
 }
 
 }  // namespace

@@ -166,7 +166,14 @@ FileProblem copy_in_chunks(const Path& source, const Path& destination, const Fi
     } else {
         problem = replace_through_temporary(
             destination,
-            [&](int to) { return copy_bytes(from, source, to, temporary_for(destination), calls); },
+            [&](int to) {
+                FileProblem copied =
+                    copy_bytes(from, source, to, temporary_for(destination), calls);
+                // Dated like the source, as a link would be: the time its bytes were written.
+                const timespec times[2] = {status.st_atim, status.st_mtim};
+                if (!copied) ::futimens(to, times);
+                return copied;
+            },
             calls);
     }
     calls.close(from);
@@ -233,8 +240,11 @@ FileProblem keep_file_copy(const std::filesystem::path& source,
     const Path temporary = temporary_for(destination);
     calls.unlink(temporary.c_str());
     // A second name for the same bytes costs nothing, and a save never writes into the old file:
-    // it renames a new one over it, so the kept copy stays as it is.
-    if (calls.linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    // it renames a new one over it, so the kept copy stays as it is. A source others may read
+    // is copied instead: a link would share its permissions.
+    const bool owner_only = (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    if (owner_only &&
+        calls.linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return move_into_place(temporary, destination, calls);
     // Another file system, or one without hard links: whatever stops the link, a copy may work,
     // and tells its own reason when it does not.

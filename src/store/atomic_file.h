@@ -55,10 +55,11 @@ FileProblem write_file_atomically(const std::filesystem::path& path,
 void remove_stray_temporary(const std::filesystem::path& path);
 
 // Makes `destination` a complete copy of the regular file `source` (symbolic links to it are
-// followed), replacing any earlier destination in one step: a hard link when the file system
-// allows one, else a copy made in chunks. A source that is not a regular file (a pipe, a device,
-// a folder) is refused without being opened. The destination's folder is created when missing.
-// Returns no problem, or why it failed; on failure an earlier destination stays.
+// followed), replacing any earlier destination in one step: a hard link when the source is
+// readable by its owner only and the file system allows one, else a copy made in chunks, readable
+// by its owner only and dated like the source. A source that is not a regular file (a pipe, a
+// device, a folder) is refused without being opened. The destination's folder is created when
+// missing. Returns no problem, or why it failed; on failure an earlier destination stays.
 FileProblem keep_file_copy(const std::filesystem::path& source,
                            const std::filesystem::path& destination,
                            const FileCalls& calls = system_file_calls());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -391,6 +392,7 @@ TEST_F(AtomicFileCopy, AHardLinkedCopySurvivesTheNextSave) {
     for (const fs::path& source : {file, link}) {
         SCOPED_TRACE(source.filename().string());
         write_bytes(file, kOldBytes);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         write_bytes(kept, kNewBytes);
         FaultyCalls faulty;
         ASSERT_EQ(keep_file_copy(source, kept, faulty.calls()).detail, "");
@@ -408,6 +410,7 @@ TEST_F(AtomicFileCopy, AHardLinkedCopySurvivesTheNextSave) {
 TEST_F(AtomicFileCopy, CopiesInChunksWhenTheFileCannotBeLinked) {
     const std::vector<uint8_t> large = random_bytes(3 * 1024 * 1024 + 123, 3);
     write_bytes(file, large);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     for (const int error : {EXDEV, EPERM, ENOTSUP, EMLINK}) {
         SCOPED_TRACE(std::strerror(error));
         fs::remove_all(kept.parent_path());
@@ -420,6 +423,23 @@ TEST_F(AtomicFileCopy, CopiesInChunksWhenTheFileCannotBeLinked) {
         EXPECT_FALSE(present(with_new(kept)));
         EXPECT_TRUE(opened_one_like(faulty, kept.parent_path()));
     }
+}
+
+// A link would share the source's permissions: a source others may read is copied, for the owner
+// alone, and dated like the source, as a link would be.
+TEST_F(AtomicFileCopy, ASourceOthersMayReadIsCopiedForItsOwnerAlone) {
+    write_bytes(file, kOldBytes);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    const auto written = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+    fs::last_write_time(file, written);
+    FaultyCalls faulty;
+    ASSERT_EQ(keep_file_copy(file, kept, faulty.calls()).detail, "");
+    EXPECT_NE(inode(kept), inode(file));
+    EXPECT_EQ(read_bytes(kept), kOldBytes);
+    EXPECT_EQ(permissions(kept), 0600u);
+    EXPECT_EQ(permissions(file), 0644u) << "the source keeps its own";
+    EXPECT_EQ(fs::last_write_time(kept), written);
 }
 
 TEST_F(AtomicFileCopy, RefusesASourceThatIsNoRegularFileWithoutOpeningIt) {

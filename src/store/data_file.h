@@ -8,6 +8,7 @@
 
 #include "common/date.h"
 #include "store/atomic_file.h"
+#include "store/file_problem.h"
 #include "store/store.h"
 
 namespace pw {
@@ -29,7 +30,6 @@ struct LoadResult {
 enum class SaveStep {
     write,          // writing the data file
     keep_unloaded,  // keeping aside the data file that did not load, before it is replaced
-    back_up,        // backing up the data file as loaded, before it is replaced
     not_loaded,     // the data are not loaded yet: there is nothing to save
 };
 
@@ -38,6 +38,9 @@ struct SaveResult {
     std::string error;     // why the save failed, one line in English for the log
     int system_error = 0;  // the system's error number behind it; 0 when the refusal is our own
     SaveStep step = SaveStep::write;
+    // The save went ahead without the backup it was due, for this reason: said once, since a
+    // refused save would keep the change from the disk and the user from quitting.
+    FileProblem missing_backup;
 };
 
 // The whole data set as file bytes: header, seven tables, memo texts.

@@ -1,13 +1,19 @@
 #include "store/file_keeping.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "store/atomic_file.h"
+#include "store/byte_fields.h"
+#include "store/file_layout.h"
+#include "store/password.h"
 
 namespace pw {
 namespace {
@@ -23,8 +29,12 @@ struct Backup {
     std::string stamp;
     int suffix;
     std::filesystem::path path;
+    std::filesystem::file_time_type written{};  // when its bytes were saved
+    // Oldest first: by when each was saved, then by name, so that names stamped by a clock set
+    // wrong never outlive newer backups.
     bool operator<(const Backup& other) const {
-        return std::tie(stamp, suffix) < std::tie(other.stamp, other.suffix);
+        return std::tie(written, stamp, suffix) <
+               std::tie(other.written, other.stamp, other.suffix);
     }
 };
 
@@ -59,7 +69,10 @@ std::vector<Backup> backups_in(const std::filesystem::path& folder) {
     std::filesystem::directory_iterator entry(folder, error), end;
     for (; !error && entry != end; entry.increment(error)) {
         if (!entry->is_regular_file(error)) continue;
-        if (auto backup = backup_of(entry->path())) backups.push_back(std::move(*backup));
+        auto backup = backup_of(entry->path());
+        if (!backup) continue;
+        backup->written = entry->last_write_time(error);
+        backups.push_back(std::move(*backup));
     }
     return backups;
 }
@@ -78,14 +91,48 @@ std::filesystem::path free_backup_name(const std::filesystem::path& folder, cons
     return folder / (stem + "-" + std::to_string(highest + 1) + ".DAT");
 }
 
-void remove_old_backups(const std::filesystem::path& folder) {
-    std::vector<Backup> backups = backups_in(folder);
-    if (backups.size() <= kBackupsKept) return;
-    std::sort(backups.begin(), backups.end());
+// The backup just made always stays, with the newest of the others.
+void remove_old_backups(const std::filesystem::path& folder, const std::filesystem::path& made) {
+    std::vector<Backup> others = backups_in(folder);
+    std::erase_if(others, [&](const Backup& backup) { return backup.path == made; });
+    if (others.size() < kBackupsKept) return;
+    std::sort(others.begin(), others.end());
     std::error_code error;
-    for (size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
-        std::filesystem::remove(backups[i].path, error);
-    }
+    for (size_t i = 0; i + kBackupsKept - 1 < others.size(); ++i)
+        std::filesystem::remove(others[i].path, error);
+}
+
+// The backups are money records too: their folder is the user's alone.
+FileProblem make_private_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    if (error) return {"cannot create " + folder.string() + ": " + error.message(), error.value()};
+    return {};
+}
+
+// The start-up password field of a data file's header; empty when it has none or is no data file.
+std::u16string stored_password_check(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<uint8_t, layout::kHeaderSize> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
+    if (get_u32(header, layout::kMagicOffset) != layout::kMagic) return {};
+    return get_text(header, layout::kPasswordCheckOffset, layout::kPasswordCheckUnits);
+}
+
+// An old file keeps its start-up password in plain text: its backup holds the verifier in that
+// field instead, so that no copy keeps the password readable. Every other byte is the file's.
+FileProblem keep_backup(const std::filesystem::path& data_file, const std::filesystem::path& backup,
+                        const FileCalls& calls) {
+    const std::u16string check = stored_password_check(data_file);
+    if (check.empty() || is_password_verifier(check))
+        return keep_file_copy(data_file, backup, calls);
+    std::optional<FileBytes> file = read_whole_file(data_file, layout::kLargestFileSize);
+    if (!file) return {"cannot read " + data_file.string(), errno};
+    const std::span<uint8_t> bytes(file->data.get(), file->size);
+    put_text(bytes, layout::kPasswordCheckOffset, layout::kPasswordCheckUnits,
+             make_password_verifier(check));
+    return write_file_atomically(backup, bytes, calls);
 }
 
 }  // namespace
@@ -97,10 +144,11 @@ FileProblem keep_damaged_file(const DevicePaths& paths, const FileCalls& calls) 
 FileProblem back_up_data_file(const DevicePaths& paths, const Date& now, const FileCalls& calls) {
     std::error_code error;
     if (!std::filesystem::exists(paths.data_file, error)) return {};
+    if (FileProblem problem = make_private_folder(paths.backups)) return problem;
     const std::filesystem::path backup =
         free_backup_name(paths.backups, now, backups_in(paths.backups));
-    if (FileProblem problem = keep_file_copy(paths.data_file, backup, calls)) return problem;
-    remove_old_backups(paths.backups);
+    if (FileProblem problem = keep_backup(paths.data_file, backup, calls)) return problem;
+    remove_old_backups(paths.backups, backup);
     return {};
 }
 

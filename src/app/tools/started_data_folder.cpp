@@ -45,6 +45,8 @@ bool StartedDataFolder::save(std::ostream& out, std::ostream& err) {
         err << "pursewell-data: " << saved.error << "\n";
         return false;
     }
+    if (saved.missing_backup)
+        err << "pursewell-data: saved without a backup: " << saved.missing_backup.detail << "\n";
     out << "saved " << paths_.data_file.string() << "\n";
     return true;
 }
