@@ -53,9 +53,8 @@ DownloadOutcome reply_outcome(const QNetworkReply& reply) {
 
 }  // namespace
 
-PriceDownload::PriceDownload(QString url, std::filesystem::path target,
-                             std::chrono::milliseconds stall_limit)
-    : url_(std::move(url)), target_(std::move(target)), stall_limit_(stall_limit) {}
+PriceDownload::PriceDownload(QString url, std::filesystem::path target, DownloadLimits limits)
+    : url_(std::move(url)), target_(std::move(target)), limits_(limits) {}
 
 DownloadOutcome PriceDownload::run() {
     QSaveFile file(QString::fromStdU16String(target_.u16string()));
@@ -63,7 +62,9 @@ DownloadOutcome PriceDownload::run() {
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxies);
     stopped_.reset();
+    saved_bytes_ = 0;
     reply_ = manager.get(price_request(url_));
+    reply_->setReadBufferSize(kReadBufferSize);
     wait_for_reply(file);
     // The wait also ends when the program quits under it: a reply not finished keeps nothing.
     if (!reply_->isFinished()) stop({DownloadResult::cancelled, "interrupted"});
@@ -84,9 +85,18 @@ void PriceDownload::wait_for_reply(QSaveFile& file) {
     QEventLoop loop;
     QTimer stall_timer;
     stall_timer.setSingleShot(true);
-    stall_timer.setInterval(stall_limit_);
+    stall_timer.setInterval(limits_.stall);
     connect(&stall_timer, &QTimer::timeout, this, [this] {
-        stop(failure(QStringLiteral("no data for %1 ms").arg(stall_limit_.count())));
+        stop({DownloadResult::timed_out,
+              "no data for " + std::to_string(limits_.stall.count()) + " ms"});
+    });
+    // Each byte restarts the stall timer; only this one bounds a server that drips.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setInterval(limits_.deadline);
+    connect(&deadline, &QTimer::timeout, this, [this] {
+        stop({DownloadResult::timed_out,
+              "not done within " + std::to_string(limits_.deadline.count()) + " ms"});
     });
     // The loop is the context, so the reply's later signals no longer reach this wait's locals.
     connect(reply_, &QNetworkReply::readyRead, &loop, [this, &file, &stall_timer] {
@@ -96,17 +106,26 @@ void PriceDownload::wait_for_reply(QSaveFile& file) {
     connect(reply_, &QNetworkReply::downloadProgress, &loop,
             [this, &stall_timer](qint64 received, qint64 total) {
                 stall_timer.start();
+                // An announced length past the limit ends the download before its body comes.
+                if (total > 0 && static_cast<uint64_t>(total) > limits_.largest) stop_too_large();
                 emit progressed(received, total);
             });
     connect(reply_, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall_timer.start();
+    deadline.start();
     if (!reply_->isFinished()) loop.exec();
 }
 
 // Written as it arrives, so a large file never sits whole in memory.
 void PriceDownload::save_arrived_bytes(QSaveFile& file) {
     const QByteArray bytes = reply_->readAll();
+    saved_bytes_ += static_cast<uint64_t>(bytes.size());
+    if (saved_bytes_ > limits_.largest) return stop_too_large();
     if (file.write(bytes) != bytes.size()) stop(failure(file.errorString()));
+}
+
+void PriceDownload::stop_too_large() {
+    stop({DownloadResult::too_large, "more than " + std::to_string(limits_.largest) + " bytes"});
 }
 
 void PriceDownload::stop(DownloadOutcome why) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,21 @@ class QSaveFile;
 
 namespace pw {
 
-enum class DownloadResult { done, failed, cancelled };
+enum class DownloadResult {
+    done,
+    failed,     // the server refused, the connection broke, or the file could not be written
+    too_large,  // the body passed `DownloadLimits::largest`
+    timed_out,  // no byte for `stall`, or the whole transfer past `deadline`
+    cancelled,
+};
+
+// What one download may take. A server that never stops sending, or sends a byte now and then,
+// ends by these rather than by the user's patience.
+struct DownloadLimits {
+    std::chrono::milliseconds stall{30000};
+    std::chrono::milliseconds deadline{120000};
+    uint64_t largest = UINT64_MAX;  // bytes of body
+};
 
 struct DownloadOutcome {
     DownloadResult result = DownloadResult::failed;
@@ -23,15 +38,16 @@ struct DownloadOutcome {
 // One download of a price file into `target`. The body goes to a temporary file beside the target
 // that replaces it only when the whole body came with a status 200–299, so a failed or cancelled
 // download leaves the previous file as it was. `run` waits in a local event loop, so the window
-// stays responsive; `cancel` (say from a button while it waits) ends it with `cancelled`.
+// stays responsive; `cancel` (say from a button while it waits) ends it with `cancelled`. The body
+// is read in pieces of at most `kReadBufferSize` as the disk takes them, so memory stays flat
+// however fast the server sends.
 class PriceDownload : public QObject {
     Q_OBJECT
 
   public:
-    static constexpr std::chrono::milliseconds kStallLimit{30000};
+    static constexpr qint64 kReadBufferSize = qint64{64} << 10;
 
-    PriceDownload(QString url, std::filesystem::path target,
-                  std::chrono::milliseconds stall_limit = kStallLimit);
+    PriceDownload(QString url, std::filesystem::path target, DownloadLimits limits = {});
 
     DownloadOutcome run();
     void cancel();
@@ -43,11 +59,13 @@ class PriceDownload : public QObject {
   private:
     void wait_for_reply(QSaveFile& file);
     void save_arrived_bytes(QSaveFile& file);
+    void stop_too_large();
     void stop(DownloadOutcome why);
 
     QString url_;
     std::filesystem::path target_;
-    std::chrono::milliseconds stall_limit_;
+    DownloadLimits limits_;
+    uint64_t saved_bytes_ = 0;
     QNetworkReply* reply_ = nullptr;          // while running
     std::optional<DownloadOutcome> stopped_;  // set when this side ended the transfer
 };

@@ -37,9 +37,8 @@ class PriceDownloadTest : public ::testing::Test {
         return server.base_url() + QString::fromLatin1(path);
     }
 
-    DownloadOutcome fetch(const QByteArray& path,
-                          std::chrono::milliseconds stall_limit = PriceDownload::kStallLimit) {
-        return PriceDownload(url(path), target(), stall_limit).run();
+    DownloadOutcome fetch(const QByteArray& path, DownloadLimits limits = {}) {
+        return PriceDownload(url(path), target(), limits).run();
     }
 
     // Names in the folder: a temporary file left behind would show up here.
@@ -100,19 +99,20 @@ TEST_F(PriceDownloadTest, BodiesThatStopMidwayFailAndLeaveThePreviousFile) {
     struct Case {
         Delivery delivery;
         std::chrono::milliseconds stall_limit;
+        DownloadResult result;
         const char* detail;  // nullptr: the network layer's own words
     } const cases[] = {
-        {Delivery::stall_midway, 200ms, "no data for 200 ms"},
-        {Delivery::hang_up_midway, PriceDownload::kStallLimit, nullptr},
+        {Delivery::stall_midway, 200ms, DownloadResult::timed_out, "no data for 200 ms"},
+        {Delivery::hang_up_midway, DownloadLimits{}.stall, DownloadResult::failed, nullptr},
     };
     for (const Case& c : cases) {
         testing::write_bytes(target(), old_body.toStdString());
         server.answer("/cut.txt",
                       {.body = QByteArray(4096, '7'), .delivery = c.delivery, .midway = 1000});
 
-        const DownloadOutcome outcome = fetch("/cut.txt", c.stall_limit);
+        const DownloadOutcome outcome = fetch("/cut.txt", {.stall = c.stall_limit});
 
-        EXPECT_EQ(outcome.result, DownloadResult::failed) << static_cast<int>(c.delivery);
+        EXPECT_EQ(outcome.result, c.result) << static_cast<int>(c.delivery);
         if (c.detail) {
             EXPECT_EQ(outcome.detail, c.detail);
         }
@@ -126,10 +126,37 @@ TEST_F(PriceDownloadTest, ASlowButSteadyBodyIsNoStall) {
     const QByteArray body(3000, '5');
     server.answer("/slow.txt", {.body = body, .delivery = Delivery::trickle});
 
-    const DownloadOutcome outcome = fetch("/slow.txt", 120ms);
+    const DownloadOutcome outcome = fetch("/slow.txt", {.stall = 120ms});
 
     EXPECT_EQ(outcome.result, DownloadResult::done) << outcome.detail;
     EXPECT_EQ(testing::read_bytes(target()), bytes_of(body));
+}
+
+// A server that never stops sending is stopped at the largest size, and one that announces more
+// before its body, at once; the previous file stays either way.
+TEST_F(PriceDownloadTest, ABodyPastTheLargestSizeFailsAndLeavesThePreviousFile) {
+    constexpr uint64_t kLargest = uint64_t{1} << 20;
+    server.answer("/endless.txt",
+                  {.body = QByteArray(64 << 10, '6'), .delivery = Delivery::endless});
+    server.answer("/announced.txt", {.body = QByteArray(kLargest + 1, '6')});
+    for (const QByteArray path : {"/endless.txt", "/announced.txt"}) {
+        testing::write_bytes(target(), old_body.toStdString());
+        const DownloadOutcome outcome = fetch(path, {.largest = kLargest});
+        EXPECT_EQ(outcome.result, DownloadResult::too_large) << path.constData();
+        EXPECT_EQ(outcome.detail, "more than 1048576 bytes");
+        expect_old_target_kept();
+    }
+}
+
+// One byte every 20 ms never stalls; the whole download still has its deadline.
+TEST_F(PriceDownloadTest, ADripThatNeverStallsEndsAtTheDeadline) {
+    testing::write_bytes(target(), old_body.toStdString());
+    server.answer("/drip.txt",
+                  {.body = "600000,x,1\r\n", .delivery = Delivery::drip, .pace = 20ms});
+    const DownloadOutcome outcome = fetch("/drip.txt", {.stall = 200ms, .deadline = 500ms});
+    EXPECT_EQ(outcome.result, DownloadResult::timed_out);
+    EXPECT_EQ(outcome.detail, "not done within 500 ms");
+    expect_old_target_kept();
 }
 
 TEST_F(PriceDownloadTest, AShorterDownloadLeavesNothingOfALongerOne) {

@@ -22,6 +22,7 @@ namespace pw {
 namespace {
 
 using namespace closing_price_fetch_dialog;
+using namespace std::chrono_literals;
 using testing::Delivery;
 using testing::PriceAnswer;
 
@@ -158,6 +159,61 @@ TEST_F(ClosingPriceFetchDialogTest, ADownloadThatIsNoPriceFileChangesNothing) {
         EXPECT_EQ(prices_now(), before);
         EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(target()) += ".download"));
+    }
+}
+
+// A server that never stops sending is stopped at the largest price file: nothing changes.
+TEST_F(ClosingPriceFetchDialogTest, AnEndlessDownloadStopsAtTheLargestPriceFile) {
+    testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
+    server.answer(kDayPath, {.body = QByteArray(64 << 10, '9'), .delivery = Delivery::endless});
+    fetch(
+        [](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("下载收盘价出错。"));
+            dialog.press(kClose);
+        },
+        {u"下载的文件超过16 MB，不是收盘价文件，未作任何改动。"});
+    EXPECT_EQ(testing::read_bytes(target()).size(), 17u) << "the previous file stays";
+    EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(target()) += ".download"));
+}
+
+// "关闭" ends a download that never ends at once, and an import under way as well: the import went
+// into a copy, so not one price changes, and nothing is saved.
+TEST_F(ClosingPriceFetchDialogTest, CloseDuringTheDownloadOrTheImportChangesNothing) {
+    testing::write_bytes(target(), std::string("600000,PF,11.00\r\n"));
+    server.answer(kDayPath,
+                  {.body = "600000,PF,77.00\r\n", .delivery = Delivery::drip, .pace = 5ms});
+    const std::filesystem::path big = root / "big.txt";
+    std::string lines;
+    while (lines.size() < (size_t{8} << 20)) lines += "600000,PF,77.00\r\n";
+    testing::write_bytes(big, lines);
+    ASSERT_TRUE(nothing_saved());
+    const std::pair<QString, std::function<void(DeviceDialog&)>> starts[] = {
+        {QStringLiteral("正在下载收盘价..."),
+         [](DeviceDialog& dialog) { start_on(dialog, make_date(2003, 2, 5)); }},
+        {QStringLiteral("处理收盘价中..."),
+         [&big](DeviceDialog& dialog) {
+             dialog.select(kSource, 1);
+             dialog.set_text(kPath, QString::fromStdString(big.string()));
+             dialog.press(kStart);
+         }},
+    };
+    for (const auto& [step, start] : starts) {
+        QString closed_during;
+        fetch([&](DeviceDialog& dialog) {
+            QTimer::singleShot(30ms, &dialog, [&dialog, &closed_during] {
+                closed_during = dialog.text(kStatus);
+                dialog.press(kClose);
+            });
+            start(dialog);
+            EXPECT_TRUE(dialog.ended()) << "关闭 ended the dialog from inside the step";
+        });
+        EXPECT_EQ(closed_during, step);
+        EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 12.0);
+        EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
+        EXPECT_EQ(testing::read_bytes(target()).size(), 17u);
+        EXPECT_TRUE(nothing_saved());
     }
 }
 

@@ -84,12 +84,16 @@ ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_v
     PriceFileReader reader{bytes};
     PriceLineFields fields;
     int accepted = 0;
-    for (;;) {
+    for (int lines = 1;; ++lines) {
+        if (progress && progress->carry_on && lines % kLinesBetweenPauses == 0 &&
+            !progress->carry_on()) {
+            return {PriceFileResult::cancelled, std::nullopt, accepted};
+        }
         const PriceFileResult line = read_price_line(reader, fields);
         if (line == PriceFileResult::format_error) {
-            return {line, import_error(u"收盘价文件错误！")};
+            return {line, import_error(u"收盘价文件错误！"), accepted};
         }
-        if (line != PriceFileResult::record) return {line, std::nullopt};
+        if (line != PriceFileResult::record) return {line, std::nullopt, accepted};
         if (!is_tradable_code(fields.code)) continue;
         const double price = read_number(fields.price);
         std::u16string code = shortened_code(fields.code);
@@ -101,7 +105,7 @@ ImportOutcome import_closing_price_bytes(ClosingPriceList& prices, std::string_v
             update_closing_price(prices, *record, std::move(code), fields.name, price);
         } else if (!(record = add_closing_price(prices, std::move(code), fields.name, price))) {
             return {PriceFileResult::format_error,
-                    import_error(u"收盘价记录已满(65535条)，其余记录未能读入！")};
+                    import_error(u"收盘价记录已满(65535条)，其余记录未能读入！"), accepted};
         }
         if (!is_later_day(record->priced_on, priced_on)) record->priced_on = priced_on;
         if (progress) progress->set_position(accepted);

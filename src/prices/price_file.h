@@ -26,6 +26,7 @@ enum class PriceFileResult {
     format_error = -1,  // a field of 16 bytes or more
     read_failed = -2,   // the file cannot be opened or read
     done = -3,          // the whole file was read
+    cancelled = -4,     // the caller stopped the import; what it read so far stays
 };
 
 // The three fields of the last line read. They are not cleared between lines: a line that ends a
@@ -46,14 +47,19 @@ struct PriceFileReader {
 PriceFileResult read_price_line(PriceFileReader& reader, PriceLineFields& fields);
 
 // Tells the getting-prices dialog how far the import is; the range estimates 30 bytes a line.
+// Every `kLinesBetweenPauses` lines the import asks `carry_on`, when given, whether to go on: the
+// dialog lets its window work meanwhile and says no once the user closed it.
 struct ImportProgress {
     std::function<void(int maximum)> set_range;
     std::function<void(int position)> set_position;
+    std::function<bool()> carry_on;
 };
+inline constexpr int kLinesBetweenPauses = 4096;
 
 struct ImportOutcome {
     PriceFileResult result = PriceFileResult::done;
     std::optional<UserMessage> message;  // for whoever shows messages
+    int records = 0;                     // lines that set a price
 };
 
 // Adds or updates a closing price for every line, the price of `priced_on`; a stored price of a

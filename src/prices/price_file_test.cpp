@@ -261,5 +261,27 @@ TEST(ClosingPriceList, LookupsAnswerTheFirstOfEqualCodesAndFollowCodeChanges) {
     EXPECT_EQ(find_closing_price(prices, u"600000"), nullptr);
 }
 
+// A copy answers lookups with its own records, the first of equal codes as the original does, and
+// an import into it leaves the original alone; a move keeps every record where it was.
+TEST(ClosingPriceList, ACopyLooksUpItsOwnRecordsAndAMoveKeepsThem) {
+    ClosingPriceList original;
+    add_closing_price(original, u"600000", u"甲", 1);
+    add_closing_price(original, u"000001", u"乙", 2);
+    add_closing_price(original, u"600000", u"丙", 3);
+    ClosingPriceList copy = original;
+    const ClosingPrice* found = find_closing_price(copy, u"600000");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, &*copy.begin()) << "the copy's own first record";
+    EXPECT_EQ(find_closing_price(copy, u"000001")->price, 2);
+    import_closing_price_bytes(copy, "600000,x,9\r\n", kDay);
+    EXPECT_EQ(find_closing_price(original, u"600000")->price, 1);
+    EXPECT_EQ(copy.size(), 3u) << "updated, not added";
+
+    const ClosingPrice* record = find_closing_price(copy, u"600000");
+    ClosingPriceList moved = std::move(copy);
+    EXPECT_EQ(find_closing_price(moved, u"600000"), record);
+    EXPECT_EQ(record->price, 9);
+}
+
 }  // namespace
 }  // namespace pw

@@ -24,6 +24,7 @@ const DialogTemplate& dialog_template();
 // never ends it; "关闭", the navigation bar's "ok" and Esc do, cancelling a running download.
 namespace closing_price_fetch_dialog {
 inline constexpr int kSource = 1064;
+inline constexpr int kWebTab = 0;  // of kSource; the file tab follows
 inline constexpr int kRowLabel = 1102;
 inline constexpr int kDay = 1071;
 inline constexpr int kPath = 1059;

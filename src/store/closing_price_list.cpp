@@ -6,6 +6,16 @@
 
 namespace pw {
 
+ClosingPriceList::ClosingPriceList(const ClosingPriceList& other) : records_(other.records_) {
+    for (uint32_t position = 0; position < records_.size(); ++position)
+        index(records_[position].code, position);
+}
+
+ClosingPriceList& ClosingPriceList::operator=(const ClosingPriceList& other) {
+    if (this != &other) *this = ClosingPriceList(other);
+    return *this;
+}
+
 bool ClosingPriceList::full() const {
     return records_.size() >= kMaxRecords;
 }

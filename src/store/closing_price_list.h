@@ -15,6 +15,13 @@ namespace pw {
 // first, through an index, so that looking up each of 65,535 codes stays linear.
 class ClosingPriceList {
   public:
+    ClosingPriceList() = default;
+    // A copy has its own index into its own records; a move keeps the records where they are.
+    ClosingPriceList(const ClosingPriceList& other);
+    ClosingPriceList& operator=(const ClosingPriceList& other);
+    ClosingPriceList(ClosingPriceList&&) noexcept = default;
+    ClosingPriceList& operator=(ClosingPriceList&&) noexcept = default;
+
     // None when the list is full.
     ClosingPrice* add(std::u16string code, std::u16string name, double price);
     ClosingPrice* find(std::u16string_view code) const;

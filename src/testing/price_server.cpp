@@ -24,11 +24,17 @@ QByteArray reason_phrase(int status) {
     }
 }
 
+bool is_endless(Delivery delivery) {
+    return delivery == Delivery::endless || delivery == Delivery::drip;
+}
+
 QByteArray response_head(const PriceAnswer& answer) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
                       reason_phrase(answer.status) + "\r\n";
     head += "Content-Type: text/plain\r\n";
-    head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    // An endless body has no length: it would end with the connection, which it never does.
+    if (!is_endless(answer.delivery))
+        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     if (!answer.location.isEmpty()) head += "Location: " + answer.location + "\r\n";
     // One request per connection keeps the server free of keep-alive bookkeeping.
     head += "Connection: close\r\n\r\n";
@@ -106,7 +112,30 @@ void PriceServer::respond(QTcpSocket* socket, const QByteArray& path) {
         case Delivery::trickle:
             trickle(socket, answer.body, (answer.body.size() + 9) / 10);
             break;
+        case Delivery::endless:
+            pour(socket, answer.body);
+            break;
+        case Delivery::drip:
+            drip(socket, answer.body, 0, answer.pace);
+            break;
     }
+}
+
+// Keeps a megabyte queued: the socket sends as fast as the other side reads.
+void PriceServer::pour(QTcpSocket* socket, const QByteArray& body) {
+    const auto top_up = [socket, body] {
+        while (socket->bytesToWrite() < (qint64{1} << 20)) socket->write(body);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, top_up);
+    top_up();
+}
+
+void PriceServer::drip(QTcpSocket* socket, QByteArray body, qsizetype next,
+                       std::chrono::milliseconds pace) {
+    socket->write(body.mid(next, 1));
+    QTimer::singleShot(pace, socket, [this, socket, body, next, pace] {
+        drip(socket, body, (next + 1) % body.size(), pace);
+    });
 }
 
 void PriceServer::trickle(QTcpSocket* socket, QByteArray rest, qsizetype part) {

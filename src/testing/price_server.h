@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTcpServer>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -10,12 +11,15 @@ class QTcpSocket;
 
 namespace pw::testing {
 
-// How the server sends a configured body after headers that announce all of it.
+// How the server sends a configured body after headers that announce all of it; the endless
+// kinds announce no length and never end.
 enum class Delivery {
     whole,
     stall_midway,    // `midway` bytes, then nothing more on an open connection
     hang_up_midway,  // `midway` bytes, then the connection closes
     trickle,         // ten pieces, 20 ms apart
+    endless,         // the body again and again, as fast as the connection takes it
+    drip,            // one byte of the body every `pace`, round and round
 };
 
 struct PriceAnswer {
@@ -24,6 +28,7 @@ struct PriceAnswer {
     Delivery delivery = Delivery::whole;
     qsizetype midway = 0;
     QByteArray location;  // sent as the Location header when not empty
+    std::chrono::milliseconds pace{100};
 };
 
 struct RecordedRequest {
@@ -46,6 +51,8 @@ class PriceServer {
     void read_request(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const QByteArray& path);
     void trickle(QTcpSocket* socket, QByteArray rest, qsizetype part);
+    void pour(QTcpSocket* socket, const QByteArray& body);
+    void drip(QTcpSocket* socket, QByteArray body, qsizetype next, std::chrono::milliseconds pace);
 
     std::map<QByteArray, PriceAnswer> answers_;
     std::map<QTcpSocket*, RecordedRequest> partial_requests_;
