@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     pw::ClosingPriceList prices;
-    pw::import_closing_price_bytes(prices, bytes);
+    pw::import_closing_price_bytes(prices, bytes, pw::make_date(2026, 12, 11));
     const auto separators = static_cast<size_t>(
         std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == ','; }));
     if (prices.size() > separators / 3) std::abort();
