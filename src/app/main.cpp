@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
     if (settings.screenshots) return pw::run_screenshot_tour(*settings.screenshots);
     pw::Program program(settings, 2000);
-    if (!program.start()) return 0;
+    if (!program.start()) return program.exit_code();
     QObject::connect(&program.shell(), &pw::Shell::quit_requested, &app, &QApplication::exit);
     return app.exec();
 }

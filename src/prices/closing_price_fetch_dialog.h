@@ -17,8 +17,9 @@ struct PriceFetchPlaces {
 };
 
 // Dialog 124, command 40062: the closing prices of a trading day from the price server, or of a
-// file the user picks, imported one after the other until "关闭". After each import that
-// succeeded, `imported` runs (the caller revalues the holdings and saves).
+// file the user picks, imported one after the other until "关闭". After each import that stored
+// prices (a whole download; a picked file, up to a fault in it), `imported` runs (the caller
+// revalues the holdings and saves).
 void run_closing_price_fetch_dialog(QWidget* screen, ClosingPriceList& prices,
                                     const PriceFetchPlaces& places,
                                     const std::function<void()>& imported);

@@ -68,6 +68,7 @@ bool Program::take_data_folder() {
                               {u"无法锁定数据文件夹（" + system_error_reason(lock_->error()) +
                                    u"），程序不能运行：两个程序同时修改数据会丢失修改。",
                                u"出错", MessageIcon::error});
+        exit_code_ = 1;
         return false;
     }
     instance_.listen();

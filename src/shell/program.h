@@ -17,9 +17,11 @@ class Program {
     Program(AppSettings settings, int splash_milliseconds);
 
     // Folder lock, window, splash, data, password, main screen. False when the program is to end
-    // at once with code 0: another instance holds the data folder, the password prompt was
-    // cancelled, or the window was closed before the main screen showed.
+    // at once: with `exit_code` 0 when another instance holds the data folder, the password prompt
+    // was cancelled, or the window was closed before the main screen showed; 1 when the data
+    // folder could not be locked.
     bool start();
+    int exit_code() const { return exit_code_; }
 
     Store& store() { return store_; }
     Shell& shell() { return *shell_; }
@@ -39,6 +41,7 @@ class Program {
     std::unique_ptr<Shell> shell_;
     std::optional<DataFileSaver> saver_;
     bool ended_ = false;
+    int exit_code_ = 0;
 };
 
 }  // namespace pw

@@ -498,6 +498,7 @@ TEST_F(ProgramTest, ASecondStartOnAnySpellingOfTheFolderOnlyRaisesTheFirst) {
         settings.root = spelling;
         Program second(settings, 0);
         EXPECT_FALSE(second.start()) << spelling;
+        EXPECT_EQ(second.exit_code(), 0);
         ++starts;
         EXPECT_TRUE(QTest::qWaitFor([&] { return raised == starts; }, 2000))
             << spelling << ": the first heard of it";
@@ -516,6 +517,7 @@ TEST_F(ProgramTest, AFolderThatCannotBeLockedIsRefusedWithTheReason) {
     ui_seam::script_message(refusal);
     Program refused(settings, 0);
     EXPECT_FALSE(refused.start());
+    EXPECT_EQ(refused.exit_code(), 1) << "a refused start is no normal end";
     EXPECT_EQ(shown_texts(), std::vector<std::u16string>{refusal});
 }
 
