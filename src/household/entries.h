@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/date.h"
+#include "common/transfer_direction.h"
 #include "store/account_entries.h"
 #include "store/journal_operations.h"
 #include "store/store.h"
@@ -15,7 +16,6 @@ enum class EntryKind : uint16_t {
     expense = household_kind::expense,
     transfer = household_kind::transfer,
 };
-enum class TransferDirection { in, out };
 
 // What the entry dialog books: `amount` is the number typed, before the kind's sign rule.
 struct EntryInputs {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/refusal.h"
+#include "common/transfer_direction.h"
 #include "securities/holdings.h"
 #include "securities/trade_fees.h"
 #include "store/journal_operations.h"
@@ -31,8 +32,6 @@ struct TradeContext {
     const HoldingLists& holdings;
     Account& account;
 };
-
-enum class TransferDirection { in, out };
 
 struct BuySellInput {
     Date date;
