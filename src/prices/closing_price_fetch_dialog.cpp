@@ -123,7 +123,7 @@ bool PriceFetch::download(const Date& day) {
 }
 
 // The download replaces the price file and the stored prices only when it reads whole as a price
-// file with at least one price.
+// file with at least one price; a full table stops a good file early, and what fitted stays.
 void PriceFetch::import_download(const Date& day) {
     const std::filesystem::path arrival = arrival_of(places_.download_target);
     ClosingPriceList trial = prices_;
@@ -133,7 +133,9 @@ void PriceFetch::import_download(const Date& day) {
         std::filesystem::remove(arrival, error);
         return;
     }
-    if (outcome.result != PriceFileResult::done || outcome.records == 0) {
+    const bool price_file =
+        outcome.records > 0 && (outcome.result == PriceFileResult::done || trial.full());
+    if (!price_file) {
         std::filesystem::remove(arrival, error);
         failed(fetch_error(u"下载的文件不是收盘价文件，未作任何改动。"));
         return;
@@ -144,8 +146,11 @@ void PriceFetch::import_download(const Date& day) {
         failed(fetch_error(u"无法保存下载的收盘价文件！"));
         return;
     }
+    if (outcome.message) ui_seam::show_message(&dialog_, *outcome.message);
     take(std::move(trial));
-    show_status(dialog_, QStringLiteral("获取收盘价成功。"));
+    show_status(dialog_, outcome.result == PriceFileResult::done
+                             ? QStringLiteral("获取收盘价成功。")
+                             : QStringLiteral("处理收盘价出错。"));
 }
 
 // A picked file keeps the import's own rule: the lines before a fault stay.

@@ -8,6 +8,7 @@
 #include "accounts/account_form.h"
 #include "platform/device_dialog.h"
 #include "platform/input_panel.h"
+#include "platform/qt_text.h"
 #include "prices/closing_prices.h"
 #include "resources/price_dialogs.h"
 #include "securities/securities_screen.h"
@@ -160,6 +161,28 @@ TEST_F(ClosingPriceFetchDialogTest, ADownloadThatIsNoPriceFileChangesNothing) {
         EXPECT_EQ(market_value(), QStringLiteral("12000.00"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(target()) += ".download"));
     }
+}
+
+// A good day's file that fills the table is still the day's file: what fitted is stored and the
+// user is told why the rest is not.
+TEST_F(ClosingPriceFetchDialogTest, ADownloadThatFillsTheTableKeepsWhatFitted) {
+    for (int code = 100000; store.closing_prices.size() < 65534; ++code)
+        add_closing_price(store.closing_prices, to_u16(QString::number(code)), u"x", 1);
+    const QByteArray day = "600000,PF,13.50\r\n300750,NDSD,200.00\r\n688981,ZXGJ,90\r\n";
+    server.answer(kDayPath, {.body = day});
+    fetch(
+        [](DeviceDialog& dialog) {
+            start_on(dialog, make_date(2003, 2, 5));
+            EXPECT_EQ(dialog.text(kStatus), QStringLiteral("处理收盘价出错。"));
+            dialog.press(kClose);
+        },
+        {u"收盘价记录已满(65535条)，其余记录未能读入！"});
+    EXPECT_EQ(find_closing_price(store.closing_prices, u"600000")->price, 13.5);
+    EXPECT_NE(find_closing_price(store.closing_prices, u"300750"), nullptr);
+    EXPECT_EQ(find_closing_price(store.closing_prices, u"688981"), nullptr);
+    EXPECT_EQ(market_value(), QStringLiteral("13500.00"));
+    EXPECT_EQ(testing::read_bytes(target()).size(), static_cast<size_t>(day.size()))
+        << "the day's file is kept";
 }
 
 // A server that never stops sending is stopped at the largest price file: nothing changes.
