@@ -27,9 +27,8 @@ class EventLoopGaps {
   public:
     EventLoopGaps() {
         timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, clock_.restart());
-        });
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, clock_.restart()); });
         clock_.start();
         timer_.start();
     }
@@ -76,10 +75,11 @@ void BM_ImportOfTheLargestPriceFileLetsTheWindowWork(benchmark::State& state) {
         qint64 longest = 0;
         const ImportProgress progress{.set_range = [](int) {},
                                       .set_position = [](int) {},
-                                      .carry_on = [&] {
-                                          longest = std::max(longest, since_last.restart());
-                                          return true;
-                                      }};
+                                      .carry_on =
+                                          [&] {
+                                              longest = std::max(longest, since_last.restart());
+                                              return true;
+                                          }};
         import_closing_price_bytes(prices, file, local_now(), &progress);
         longest_gap = std::max(longest_gap, static_cast<double>(longest));
     }

@@ -42,17 +42,17 @@ void keep_unloaded_file_aside(const DevicePaths& paths, StartupReport& report) {
                                       : u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。";
     report.messages.push_back({std::move(text), u"出错", MessageIcon::error});
     // Told by this start's message; a run without a window leaves the telling to the program.
-    if (report.unloaded_file_kept) write_file_atomically(paths.damaged_notice, std::span<const uint8_t>());
+    if (report.unloaded_file_kept)
+        write_file_atomically(paths.damaged_notice, std::span<const uint8_t>());
 }
 
 // A damaged file that an earlier run kept aside, not yet told to the user.
 void tell_earlier_damaged_file(const DevicePaths& paths, StartupReport& report) {
     std::error_code error;
     if (report.kept_aside || !std::filesystem::exists(paths.damaged_notice, error)) return;
-    report.messages.push_back(
-        {u"数据文件曾无法读入，程序已改用默认数据。原文件已另存为" +
-             paths.damaged_copy.u16string() + u"。",
-         u"出错", MessageIcon::error});
+    report.messages.push_back({u"数据文件曾无法读入，程序已改用默认数据。原文件已另存为" +
+                                   paths.damaged_copy.u16string() + u"。",
+                               u"出错", MessageIcon::error});
 }
 
 bool did_not_load(LoadOutcome outcome) {

@@ -1,7 +1,6 @@
 #include "app/tools/data_tool.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <sstream>
