@@ -113,6 +113,9 @@ FileProblem make_private_folder(const std::filesystem::path& folder) {
 
 // The start-up password field of a data file's header; empty when it has none or is no data file.
 std::u16string stored_password_check(const std::filesystem::path& file) {
+    // A pipe put in the file's place would block the read; the copy refuses it after.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
     std::ifstream in(file, std::ios::binary);
     std::array<uint8_t, layout::kHeaderSize> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {};
