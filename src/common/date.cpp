@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <tuple>
 
 namespace pw {
@@ -46,7 +47,24 @@ Date local_date_time(std::time_t moment) {
                           local.tm_min, local.tm_sec);
 }
 
+namespace {
+std::optional<Date> fixed_moment;
+}  // namespace
+
+FixedClock::FixedClock(const Date& moment) {
+    fixed_moment = moment;
+}
+
+FixedClock::~FixedClock() {
+    fixed_moment.reset();
+}
+
+void FixedClock::set(const Date& moment) {
+    fixed_moment = moment;
+}
+
 Date local_now() {
+    if (fixed_moment) return *fixed_moment;
     const auto now = system_clock::now();
     Date date = local_date_time(system_clock::to_time_t(now));
     date.milliseconds =

@@ -26,8 +26,21 @@ enum class ListRange { all = 0, today = 1, this_month = 2 };
 Date make_date(int year, int month, int day);
 Date make_date_time(int year, int month, int day, int hour, int minute, int second);
 
-// The local clock, every member filled as the clock gives it.
+// The program's one clock: the local time, every member filled as the clock gives it; or the
+// moment a `FixedClock` holds.
 Date local_now();
+
+// For tests: while one lives, `local_now` reads its moment, so that a test can pin the day a screen
+// or dialog takes as today, and move it (across a midnight, a month's end).
+class FixedClock {
+  public:
+    explicit FixedClock(const Date& moment);
+    ~FixedClock();
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+    void set(const Date& moment);
+};
 // The local date and time of a moment, to the second.
 Date local_date_time(std::time_t moment);
 

@@ -29,6 +29,21 @@ TEST(IsLaterDay, ComparesCalendarDaysOnly) {
     EXPECT_TRUE(is_later_day(day, Date{}));
 }
 
+// The one clock reads a fixed moment while a FixedClock lives, and the system's time after.
+TEST(FixedClock, PinsTheClockUntilItEnds) {
+    const Date pinned = make_date_time(2026, 1, 31, 23, 59, 59);
+    {
+        FixedClock clock(pinned);
+        EXPECT_EQ(local_now(), pinned);
+        clock.set(make_date(2026, 2, 1));
+        EXPECT_EQ(local_now(), make_date(2026, 2, 1));
+    }
+    const Date now = local_now();
+    EXPECT_FALSE(now.year == 2026 && now.month == 2 && now.day == 1 && now.hour == 0 &&
+                 now.minute == 0 && now.second == 0 && now.milliseconds == 0)
+        << "the system's clock again";
+}
+
 TEST(DayDifference, CountsWholeCalendarDaysIgnoringTimeOfDay) {
     struct Case {
         Date from, to;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -163,6 +164,33 @@ TEST_F(HouseholdRecordsScreenTest, RangesMoveTheCheckMarkAndNarrowTheList) {
     EXPECT_EQ(footer(), u"收支合计:1.00");
     testing::choose_from_menu_bar(*bar, command::kRangeAll);
     EXPECT_EQ(column(2).size(), 2u);
+}
+
+// Today and this month are the clock's: a list opened a second before midnight on a month's last
+// day takes the new day and the new month at its next refill.
+TEST_F(HouseholdRecordsScreenTest, RangesFollowTheClockAcrossMidnightAndTheMonthsEnd) {
+    FixedClock clock(make_date_time(2026, 1, 31, 23, 59, 59));
+    book(EntryKind::income, 1, make_date_time(2026, 1, 31, 9, 0, 0));
+    book(EntryKind::income, 2, make_date(2026, 1, 5));
+    book(EntryKind::income, 4, make_date(2026, 2, 1));
+    open_records_of(a);
+    MenuBar* bar = shell.window().menu_bar();
+    const auto amounts = [this] {
+        Texts shown = column(2);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    testing::choose_from_menu_bar(*bar, command::kRangeToday);
+    EXPECT_EQ(amounts(), Texts{QStringLiteral("1.00")});
+    testing::choose_from_menu_bar(*bar, command::kRangeThisMonth);
+    EXPECT_EQ(amounts(), (Texts{QStringLiteral("1.00"), QStringLiteral("2.00")}));
+
+    clock.set(make_date_time(2026, 2, 1, 0, 0, 0));
+    testing::choose_from_menu_bar(*bar, command::kRangeToday);
+    EXPECT_EQ(amounts(), Texts{QStringLiteral("4.00")});
+    EXPECT_EQ(footer(), u"收支合计:4.00");
+    testing::choose_from_menu_bar(*bar, command::kRangeThisMonth);
+    EXPECT_EQ(amounts(), Texts{QStringLiteral("4.00")});
 }
 
 TEST_F(HouseholdRecordsScreenTest, ANewEntryIsBookedSavedAndListed) {
