@@ -51,12 +51,12 @@ namespace {
 std::optional<Date> fixed_moment;
 }  // namespace
 
-FixedClock::FixedClock(const Date& moment) {
+FixedClock::FixedClock(const Date& moment) : before_(fixed_moment) {
     fixed_moment = moment;
 }
 
 FixedClock::~FixedClock() {
-    fixed_moment.reset();
+    fixed_moment = before_;
 }
 
 void FixedClock::set(const Date& moment) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace pw {
@@ -35,11 +36,14 @@ Date local_now();
 class FixedClock {
   public:
     explicit FixedClock(const Date& moment);
-    ~FixedClock();
+    ~FixedClock();  // the clock reads what it read before
     FixedClock(const FixedClock&) = delete;
     FixedClock& operator=(const FixedClock&) = delete;
 
     void set(const Date& moment);
+
+  private:
+    std::optional<Date> before_;
 };
 // The local date and time of a moment, to the second.
 Date local_date_time(std::time_t moment);

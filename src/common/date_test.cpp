@@ -35,6 +35,11 @@ TEST(FixedClock, PinsTheClockUntilItEnds) {
     {
         FixedClock clock(pinned);
         EXPECT_EQ(local_now(), pinned);
+        {
+            FixedClock inner(make_date(2026, 2, 1));
+            EXPECT_EQ(local_now(), make_date(2026, 2, 1));
+        }
+        EXPECT_EQ(local_now(), pinned) << "back to the outer clock";
         clock.set(make_date(2026, 2, 1));
         EXPECT_EQ(local_now(), make_date(2026, 2, 1));
     }

@@ -169,7 +169,7 @@ TEST_F(HouseholdRecordsScreenTest, RangesMoveTheCheckMarkAndNarrowTheList) {
 // Today and this month are the clock's: a list opened a second before midnight on a month's last
 // day takes the new day and the new month at its next refill.
 TEST_F(HouseholdRecordsScreenTest, RangesFollowTheClockAcrossMidnightAndTheMonthsEnd) {
-    FixedClock clock(make_date_time(2026, 1, 31, 23, 59, 59));
+    clock.set(make_date_time(2026, 1, 31, 23, 59, 59));
     book(EntryKind::income, 1, make_date_time(2026, 1, 31, 9, 0, 0));
     book(EntryKind::income, 2, make_date(2026, 1, 5));
     book(EntryKind::income, 4, make_date(2026, 2, 1));

@@ -16,7 +16,8 @@
 namespace pw::testing {
 
 // The main window over a store of the test's own, saving into a folder of its own, shown on its
-// main screen; every dialog, message box and popup must be scripted.
+// main screen; every dialog, message box and popup must be scripted. The clock is pinned to a
+// Monday morning in mid-June, far from any midnight or month's end, unless a test moves it.
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,6 +45,7 @@ class ShellTest : public ::testing::Test {
         return file_holds_store(device_paths(root.path()).data_file, store);
     }
 
+    FixedClock clock{make_date_time(2026, 6, 15, 10, 30, 0)};
     TempFolder root;
     DataFileSaver saver{device_paths(root.path()), StartupReport{}};
     Store store;
