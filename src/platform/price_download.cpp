@@ -84,20 +84,10 @@ void PriceDownload::cancel() {
 void PriceDownload::wait_for_reply(QSaveFile& file) {
     QEventLoop loop;
     QTimer stall_timer;
-    stall_timer.setSingleShot(true);
-    stall_timer.setInterval(limits_.stall);
-    connect(&stall_timer, &QTimer::timeout, this, [this] {
-        stop({DownloadResult::timed_out,
-              "no data for " + std::to_string(limits_.stall.count()) + " ms"});
-    });
+    time_out_after(stall_timer, limits_.stall, "no data for");
     // Each byte restarts the stall timer; only this one bounds a server that drips.
     QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setInterval(limits_.deadline);
-    connect(&deadline, &QTimer::timeout, this, [this] {
-        stop({DownloadResult::timed_out,
-              "not done within " + std::to_string(limits_.deadline.count()) + " ms"});
-    });
+    time_out_after(deadline, limits_.deadline, "not done within");
     // The loop is the context, so the reply's later signals no longer reach this wait's locals.
     connect(reply_, &QNetworkReply::readyRead, &loop, [this, &file, &stall_timer] {
         stall_timer.start();
@@ -114,6 +104,16 @@ void PriceDownload::wait_for_reply(QSaveFile& file) {
     stall_timer.start();
     deadline.start();
     if (!reply_->isFinished()) loop.exec();
+}
+
+// The timer, once started, ends the download as timed out after `limit`.
+void PriceDownload::time_out_after(QTimer& timer, std::chrono::milliseconds limit,
+                                   const std::string& what) {
+    timer.setSingleShot(true);
+    timer.setInterval(limit);
+    connect(&timer, &QTimer::timeout, this, [this, limit, what] {
+        stop({DownloadResult::timed_out, what + " " + std::to_string(limit.count()) + " ms"});
+    });
 }
 
 // Written as it arrives, so a large file never sits whole in memory.

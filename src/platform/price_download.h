@@ -10,6 +10,7 @@
 
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 
 namespace pw {
 
@@ -58,6 +59,7 @@ class PriceDownload : public QObject {
 
   private:
     void wait_for_reply(QSaveFile& file);
+    void time_out_after(QTimer& timer, std::chrono::milliseconds limit, const std::string& what);
     void save_arrived_bytes(QSaveFile& file);
     void stop_too_large();
     void stop(DownloadOutcome why);

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <map>
-#include <tuple>
 
 #include "accounts/account_form.h"
 #include "common/number_reading.h"
@@ -121,51 +120,6 @@ TEST_F(ProgramTest, AFirstStartBuildsTheDefaultsAndShowsTheMainScreen) {
     EXPECT_EQ(shown_texts(), std::vector<std::u16string>{}) << "no price file is no error";
 }
 
-// A typed closing price and the holding it values come back after a restart, without any
-// start-up price file.
-TEST_F(ProgramTest, StoredPricesAndTheirHoldingsLastARestart) {
-    Store store;
-    create_default_fee_schedules(store.fee_schedules);
-    Account* account = save_account_form(
-        store, {.name = u"甲", .phone = u"100000", .opening_date = make_date(2026, 1, 5)}, nullptr,
-        ActiveBook::securities);
-    add_closing_price(store.closing_prices, u"600519", u"贵州茅台", 1999.99);
-    HoldingLists holdings;
-    rebuild_holdings(holdings, store);
-    const TradeCheck bought = check_buy_sell(
-        {store.closing_prices, store.fee_schedules, holdings, *account}, TradeDirection::buy,
-        {.date = make_date(2026, 12, 1),
-         .code = u"600519",
-         .price = u"1999.99",
-         .quantity = u"10"});
-    ASSERT_TRUE(std::holds_alternative<SecuritiesValues>(bought));
-    store_securities_record(store, holdings, std::get<SecuritiesValues>(bought));
-    testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
-    std::filesystem::remove(paths().price_file);
-
-    auto started = program();
-    ASSERT_TRUE(started->start());
-    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
-    const Store& loaded = started->store();
-    ASSERT_EQ(loaded.closing_prices.size(), 1u);
-    EXPECT_EQ(loaded.closing_prices.begin()->price, 1999.99);
-    // The user's way to the holdings: the securities book, a tap on the account.
-    Shell& shell = started->shell();
-    shell.dispatch(command::kOpenSecurities);
-    const auto list = [&shell](int id) {
-        testing::finish_deferred_deletes();
-        return shell.window().client()->findChild<ListView*>(
-            QStringLiteral("list0x%1").arg(id, 4, 16));
-    };
-    ASSERT_NE(list(0x8805), nullptr);
-    list(0x8805)->tap_row(0);
-    ListView* holdings_list = list(0x8811);
-    ASSERT_NE(holdings_list, nullptr);
-    ASSERT_EQ(holdings_list->list_model()->rowCount(), 1);
-    EXPECT_EQ(holdings_list->list_model()->text(0, 0), QStringLiteral("600519"));
-    EXPECT_EQ(holdings_list->list_model()->text(0, 3), QStringLiteral("19999.90"));
-}
-
 // The holdings list of the account the user taps, row by row, and the line that dates its prices.
 struct ShownHoldings {
     std::vector<QStringList> rows;
@@ -180,8 +134,16 @@ ShownHoldings shown_holdings(Shell& shell) {
             QStringLiteral("list0x%1").arg(id, 4, 16));
     };
     shell.dispatch(command::kOpenSecurities);
-    list(0x8805)->tap_row(0);
     ShownHoldings shown;
+    if (!list(0x8805)) {
+        ADD_FAILURE() << "no account list";
+        return shown;
+    }
+    list(0x8805)->tap_row(0);
+    if (!list(SecuritiesScreen::kListId)) {
+        ADD_FAILURE() << "no holdings list";
+        return shown;
+    }
     const ListModel* model = list(SecuritiesScreen::kListId)->list_model();
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -194,27 +156,61 @@ ShownHoldings shown_holdings(Shell& shell) {
     return shown;
 }
 
-// Prices from a picked file, from the price server and typed in all end in the data file: the
-// next start, without any start-up price file, lists the same holdings at the same values.
-TEST_F(ProgramTest, ImportedDownloadedAndTypedPricesLastARestart) {
+struct HeldSecurity {
+    std::u16string code, name, price;
+};
+
+// The data folder of an earlier run: account 甲 bought `quantity` of each security at its price,
+// which is stored; there is no start-up price file.
+void save_folder_holding(const DevicePaths& paths, const std::vector<HeldSecurity>& securities,
+                         const std::u16string& quantity) {
     Store store;
     create_default_fee_schedules(store.fee_schedules);
     Account* account = save_account_form(
         store, {.name = u"甲", .phone = u"1000000", .opening_date = make_date(2026, 1, 5)}, nullptr,
         ActiveBook::securities);
     HoldingLists holdings;
-    for (const auto& [code, name, price] : {std::tuple{u"600519", u"贵州茅台", u"1500"},
-                                            {u"000001", u"平安银行", u"10"},
-                                            {u"510300", u"沪深300ETF", u"4"}}) {
-        add_closing_price(store.closing_prices, code, name, read_number(price));
+    for (const HeldSecurity& security : securities) {
+        add_closing_price(store.closing_prices, security.code, security.name,
+                          read_number(security.price));
         const TradeCheck bought = check_buy_sell(
             {store.closing_prices, store.fee_schedules, holdings, *account}, TradeDirection::buy,
-            {.date = make_date(2026, 12, 1), .code = code, .price = price, .quantity = u"100"});
+            {.date = make_date(2026, 12, 1),
+             .code = security.code,
+             .price = security.price,
+             .quantity = quantity});
         ASSERT_TRUE(std::holds_alternative<SecuritiesValues>(bought));
         store_securities_record(store, holdings, std::get<SecuritiesValues>(bought));
     }
-    testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
-    std::filesystem::remove(paths().price_file);
+    testing::write_bytes(paths.data_file, encode_data_file(store, local_now()));
+    std::filesystem::remove(paths.price_file);
+}
+
+// A typed closing price and the holding it values come back after a restart, without any
+// start-up price file.
+TEST_F(ProgramTest, StoredPricesAndTheirHoldingsLastARestart) {
+    save_folder_holding(paths(), {{u"600519", u"贵州茅台", u"1999.99"}}, u"10");
+
+    auto started = program();
+    ASSERT_TRUE(started->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{});
+    const Store& loaded = started->store();
+    ASSERT_EQ(loaded.closing_prices.size(), 1u);
+    EXPECT_EQ(loaded.closing_prices.begin()->price, 1999.99);
+    const ShownHoldings shown = shown_holdings(started->shell());
+    ASSERT_EQ(shown.rows.size(), 1u);
+    EXPECT_EQ(shown.rows[0][0], QStringLiteral("600519"));
+    EXPECT_EQ(shown.rows[0][3], QStringLiteral("19999.90"));
+}
+
+// Prices from a picked file, from the price server and typed in all end in the data file: the
+// next start, without any start-up price file, lists the same holdings at the same values.
+TEST_F(ProgramTest, ImportedDownloadedAndTypedPricesLastARestart) {
+    save_folder_holding(paths(),
+                        {{u"600519", u"贵州茅台", u"1500"},
+                         {u"000001", u"平安银行", u"10"},
+                         {u"510300", u"沪深300ETF", u"4"}},
+                        u"100");
     const std::filesystem::path picked = root / "picked.txt";
     testing::write_bytes(picked, to_gbk(u"600519,贵州茅台,1999.99\r\n"));
     testing::PriceServer server;
