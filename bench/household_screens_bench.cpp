@@ -6,7 +6,7 @@
 
 #include "large_data.h"
 #include "platform/list_view.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 
 namespace pw::bench {

@@ -7,7 +7,7 @@
 #include "currencies/currency_table.h"
 #include "household/categories.h"
 #include "prices/closing_prices.h"
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "store/journal_operations.h"
 
 namespace pw::bench {

@@ -7,10 +7,10 @@
 
 #include "large_data.h"
 #include "platform/list_view.h"
+#include "screen_kit/commands.h"
 #include "securities/account_figures.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
-#include "shell/commands.h"
 #include "shell/shell.h"
 #include "store/journal_operations.h"
 

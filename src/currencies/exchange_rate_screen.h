@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "currencies/rate_dialog.h"
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -19,19 +19,16 @@ class ExchangeRateScreen : public QObject {
     // Builds the screen in place of the current one.
     static ExchangeRateScreen* open(ScreenHost& host, Store& store);
 
-    // Rows in collection order again.
-    void fill();
-
   private:
     ExchangeRateScreen(ScreenHost& host, Store& store);
 
     void new_currency();
-    void open_currency(Currency* currency);
+    void open_currency(Currency& currency);
     void after_dialog(RateDialogResult result);
 
     ScreenHost& host_;
     Store& store_;
-    ScreenList list_;
+    ScreenList<Currency> list_;
 };
 
 }  // namespace pw

@@ -15,7 +15,7 @@
 #include "platform/list_view.h"
 #include "platform/ui_seam.h"
 #include "resources/currency_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "store/data_file.h"
 #include "testing/shell_fixture.h"
@@ -127,11 +127,11 @@ TEST_F(ExchangeRateScreenTest, ListsEveryCurrencyWithItsRateInCollectionOrder) {
     EXPECT_EQ(rows(), expected);
 
     list()->select_row(row_of(u"英镑"));
-    EXPECT_EQ(shell.state().current_currency, named(u"英镑"));
+    EXPECT_EQ(shell.state().chosen.currency, named(u"英镑"));
     list()->notifications.column_clicked(1);
     list()->notifications.column_clicked(0);
     EXPECT_EQ(rows(), expected) << "a header click does not sort";
-    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
 }
 
 // Only "新建" means something here; a press held on a row ends as a tap, and edit and delete are
@@ -147,8 +147,8 @@ TEST_F(ExchangeRateScreenTest, AHeldRowIsATapAndTheEditAndDeleteCommandsDoNothin
     advance_fake_clock(ListView::kHoldMilliseconds);
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, row);
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, row);
-    EXPECT_FALSE(shell.state().item_held);
-    EXPECT_EQ(shell.state().current_currency, named(u"欧元"));
+    EXPECT_FALSE(shell.state().list.item_held);
+    EXPECT_EQ(shell.state().chosen.currency, named(u"欧元"));
     shell.dispatch(command::kEditRecord);
     shell.dispatch(command::kDeleteRecord);
     shell.dispatch(command::kEditButton);
@@ -185,7 +185,7 @@ TEST_F(ExchangeRateScreenTest, ANewCurrencyGoesLastWithTheNextIdAndIsSaved) {
     EXPECT_EQ(added->id, 14u);
     EXPECT_EQ(added->rate, 0.35123);
     EXPECT_EQ(rows().back(), std::make_pair(QStringLiteral("卢布"), QStringLiteral("0.35")));
-    EXPECT_EQ(shell.state().current_currency, named(u"英镑")) << "new keeps the selection";
+    EXPECT_EQ(shell.state().chosen.currency, named(u"英镑")) << "new keeps the selection";
     EXPECT_EQ(saved(), in_memory());
     EXPECT_TRUE(saved_to_disk());
 }
@@ -257,7 +257,7 @@ TEST_F(ExchangeRateScreenTest, AnEditShowsTwoDecimalsSoConfirmingItUnchangedStor
     EXPECT_EQ(yen->rate, 0.08);
     EXPECT_EQ(yen->name, u"日元");
     EXPECT_EQ(yen->id, 4u);
-    EXPECT_EQ(shell.state().current_currency, yen) << "a tap's currency stays current";
+    EXPECT_EQ(shell.state().chosen.currency, yen) << "a tap's currency stays current";
     EXPECT_EQ(saved(), in_memory());
     EXPECT_TRUE(saved_to_disk());
 }
@@ -312,7 +312,7 @@ TEST_F(ExchangeRateScreenTest, DeleteAsksAndCancelKeepsTheDialogOpen) {
     EXPECT_EQ(store.currencies.size(), 12u);
     EXPECT_EQ(rows().size(), 12u);
     EXPECT_EQ(cell(2, 0), QStringLiteral("日元"));
-    EXPECT_EQ(shell.state().current_currency, nullptr);
+    EXPECT_EQ(shell.state().chosen.currency, nullptr);
     EXPECT_EQ(saved(), in_memory());
     EXPECT_TRUE(saved_to_disk());
 }
@@ -327,7 +327,7 @@ TEST_F(ExchangeRateScreenTest, TheBaseCurrenciesAreNeverDeleted) {
         EXPECT_EQ(ui_seam::shown_messages()[1].message,
                   (UserMessage{u"基础货币种类，不能删除!", u"警告", MessageIcon::warning}));
         EXPECT_NE(named(name), nullptr);
-        EXPECT_EQ(shell.state().current_currency, nullptr);
+        EXPECT_EQ(shell.state().chosen.currency, nullptr);
     }
     EXPECT_EQ(rows().size(), 13u);
     EXPECT_EQ(rows().front().first, QStringLiteral("美元"));

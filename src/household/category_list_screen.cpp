@@ -1,5 +1,7 @@
 #include "household/category_list_screen.h"
 
+#include <utility>
+
 #include "household/categories.h"
 #include "household/category_dialog.h"
 #include "platform/qt_text.h"
@@ -10,18 +12,16 @@ namespace {
 
 constexpr std::u16string_view kCaption = u"收支分类";
 
-ListDescription category_list() {
+ListDescription<Category> category_list() {
     return {.id = CategoryListScreen::kListId,
             .geometry = {0, 0, 240, 270},
             .columns = {{QStringLiteral("分类名称"), 220, Qt::AlignLeft, ColumnFit::gives_way}},
-            .text_of =
-                [](const void* record, int) {
-                    return to_qstring(shown_category_name(*static_cast<const Category*>(record)));
-                },
-            .caption = std::u16string(kCaption),
-            .nothing_to_edit = u"请选择要修改的收支分类!",
-            .nothing_to_delete = u"请选择要删除的收支分类!",
-            .delete_question = u"将删除此收支分类,确实要删除吗!"};
+            .text_of = [](const Category& category,
+                          int) { return to_qstring(shown_category_name(category)); },
+            .texts = {.caption = std::u16string(kCaption),
+                      .nothing_to_edit = u"请选择要修改的收支分类!",
+                      .nothing_to_delete = u"请选择要删除的收支分类!",
+                      .delete_question = u"将删除此收支分类,确实要删除吗!"}};
 }
 
 void warn(QWidget* owner, std::u16string text) {
@@ -47,11 +47,11 @@ std::u16string delete_refusal(CategoryDeleteResult result) {
 
 CategoryListScreen* CategoryListScreen::open(ScreenHost& host, Store& store) {
     ShellState& state = host.state();
-    state.current_category = nullptr;
+    state.chosen.category = nullptr;
     state.screen_kind = ScreenKind::category_list;
     host.clear_screen();
     auto* screen = new CategoryListScreen(host, store);
-    screen->fill();
+    screen->list_.fill();
     return screen;
 }
 
@@ -59,11 +59,9 @@ CategoryListScreen::CategoryListScreen(ScreenHost& host, Store& store)
     : host_(host),
       store_(store),
       list_(host, category_list(),
-            {.chosen =
-                 [this](void* record) {
-                     host_.state().current_category = static_cast<Category*>(record);
-                 },
-             .opened = [this](void* record) { rename(static_cast<Category*>(record)); }}) {
+            {.rows = [this] { return every_row<Category>(store_.categories); },
+             .chosen = [this](Category* category) { host_.state().chosen.category = category; },
+             .opened = [this](Category& category) { rename(&category); }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
     host_.set_screen_commands(ScreenKind::category_list,
@@ -72,67 +70,52 @@ CategoryListScreen::CategoryListScreen(ScreenHost& host, Store& store)
                                .delete_item = [this] { delete_category_with_confirmation(); }});
 }
 
-void CategoryListScreen::fill() {
-    std::vector<const void*> rows;
-    rows.reserve(store_.categories.size());
-    for (const Category& category : store_.categories) rows.push_back(&category);
-    list_.set_rows(std::move(rows));
-    host_.repaint();
-}
-
 void CategoryListScreen::new_category() {
-    ShellState& state = host_.state();
-    Category* parent = state.current_category;
-    state.current_category = nullptr;
-    save_and_refill(run_category_dialog(host_.dialog_parent(), store_.categories, nullptr, parent));
+    Category* parent = std::exchange(host_.state().chosen.category, nullptr);
+    list_.save_and_refill(
+        run_category_dialog(host_.dialog_parent(), store_.categories, nullptr, parent));
 }
 
 void CategoryListScreen::edit_category() {
-    Category* category = host_.state().current_category;
-    host_.state().current_category = nullptr;
-    if (is_transfer_category(category) || list_.can_edit(category)) {
+    Category* category = std::exchange(host_.state().chosen.category, nullptr);
+    if (is_transfer_category(category)) {
         rename(category);
-    } else {
-        fill();
+        return;
     }
+    list_.edit_chosen(category, [this](Category& chosen) { return rename_in_dialog(chosen); });
 }
 
 void CategoryListScreen::delete_category_with_confirmation() {
-    Category* category = host_.state().current_category;
-    host_.state().current_category = nullptr;
-    bool deleted = false;
+    Category* category = std::exchange(host_.state().chosen.category, nullptr);
     if (is_transfer_category(category)) {
         warn(host_.dialog_parent(), u"不能删除的基本收支分类!");
-    } else if (list_.confirm_delete(category)) {
-        list_.forget_rows();
-        const CategoryDeleteResult result =
-            delete_category(store_.categories, store_.journal, category_key(*category));
-        deleted = result == CategoryDeleteResult::done;
-        if (!deleted) {
-            // The category stays: the list shows it again behind the message.
-            fill();
-            ui_seam::show_message(host_.dialog_parent(),
-                                  {delete_refusal(result), u"错误!", MessageIcon::error});
-        }
+        list_.fill();
+        return;
     }
-    save_and_refill(deleted);
+    list_.delete_chosen(category, [this](Category& chosen) {
+        const CategoryDeleteResult result =
+            delete_category(store_.categories, store_.journal, category_key(chosen));
+        if (result == CategoryDeleteResult::done) return true;
+        // The category stays: the list shows it again behind the message.
+        list_.fill();
+        ui_seam::show_message(host_.dialog_parent(),
+                              {delete_refusal(result), u"错误!", MessageIcon::error});
+        return false;
+    });
 }
 
 // One tap on a row, or the edit command.
 void CategoryListScreen::rename(Category* category) {
     if (is_transfer_category(category)) {
         warn(host_.dialog_parent(), u"不能修改的基本收支分类!");
-        fill();
+        list_.fill();
         return;
     }
-    save_and_refill(
-        run_category_dialog(host_.dialog_parent(), store_.categories, category, nullptr));
+    list_.save_and_refill(rename_in_dialog(*category));
 }
 
-// On disk first, then on the screen.
-void CategoryListScreen::save_and_refill(bool changed) {
-    if (changed) host_.save_changes();
-    fill();
+bool CategoryListScreen::rename_in_dialog(Category& category) {
+    return run_category_dialog(host_.dialog_parent(), store_.categories, &category, nullptr);
 }
 
 }  // namespace pw

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -18,9 +18,6 @@ class CategoryListScreen : public QObject {
     // Builds the screen in place of the current one.
     static CategoryListScreen* open(ScreenHost& host, Store& store);
 
-    // Rows in collection order again.
-    void fill();
-
   private:
     CategoryListScreen(ScreenHost& host, Store& store);
 
@@ -28,11 +25,11 @@ class CategoryListScreen : public QObject {
     void edit_category();
     void delete_category_with_confirmation();
     void rename(Category* category);
-    void save_and_refill(bool changed);
+    bool rename_in_dialog(Category& category);
 
     ScreenHost& host_;
     Store& store_;
-    ScreenList list_;
+    ScreenList<Category> list_;
 };
 
 }  // namespace pw

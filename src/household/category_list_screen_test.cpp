@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/category_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
@@ -97,14 +97,14 @@ TEST_F(CategoryListScreenTest, ShowsTheTreeWithSecondLevelNamesIndented) {
     EXPECT_TRUE(summary_lines(shell.state(), u"").empty());
 
     list()->select_row(14);
-    EXPECT_EQ(shell.state().current_category, named(u"房租"));
+    EXPECT_EQ(shell.state().chosen.category, named(u"房租"));
 }
 
 TEST_F(CategoryListScreenTest, HeaderClicksLeaveTheTreeInItsOrder) {
     const std::vector<std::u16string> before = names();
     list()->notifications.column_clicked(0);
     EXPECT_EQ(names(), before);
-    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
 }
 
 TEST_F(CategoryListScreenTest, AFirstLevelCategoryGoesLastWhateverIsCurrent) {
@@ -129,7 +129,7 @@ TEST_F(CategoryListScreenTest, AFirstLevelCategoryGoesLastWhateverIsCurrent) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->sub_id, 0);
     EXPECT_EQ(added->top_id, 25);
-    EXPECT_EQ(shell.state().current_category, nullptr);
+    EXPECT_EQ(shell.state().chosen.category, nullptr);
     EXPECT_EQ(saved_names(), names());
     EXPECT_TRUE(saved_to_disk());
 }
@@ -160,7 +160,7 @@ TEST_F(CategoryListScreenTest, ASecondLevelCategoryGoesUnderTheCurrentOneOrBesid
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->top_id, category_key(*named(c.parent)));
         EXPECT_EQ(added->sub_id, store.categories.counter());
-        EXPECT_EQ(shell.state().current_category, nullptr);
+        EXPECT_EQ(shell.state().chosen.category, nullptr);
     }
     EXPECT_EQ(saved_names(), names());
 }
@@ -228,7 +228,7 @@ TEST_F(CategoryListScreenTest, RenamingShowsTheOwnLevelWithBothLevelButtonsDisab
         EXPECT_EQ(category->name, c.name + u"二");
         EXPECT_EQ(category->sub_id, before.sub_id);
         EXPECT_EQ(category->top_id, before.top_id);
-        EXPECT_EQ(shell.state().current_category, nullptr);
+        EXPECT_EQ(shell.state().chosen.category, nullptr);
         EXPECT_EQ(names()[static_cast<size_t>(row_of(category->name))], category->name);
     }
     EXPECT_EQ(saved_names(), names());
@@ -244,7 +244,7 @@ TEST_F(CategoryListScreenTest, ATapRenamesAndTheCategoryStaysCurrent) {
     list()->tap_row(row_of(u"工资"));
     EXPECT_EQ(wages->name, u"薪水");
     EXPECT_EQ(cell(2), QStringLiteral("薪水"));
-    EXPECT_EQ(shell.state().current_category, wages);
+    EXPECT_EQ(shell.state().chosen.category, wages);
     EXPECT_EQ(saved_names(), names());
 }
 
@@ -255,7 +255,7 @@ TEST_F(CategoryListScreenTest, AHeldRowOffersEditAndDeleteAndItsTapDoesNothingMo
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
     EXPECT_EQ(shown(), std::vector<std::u16string>{u"将删除此收支分类,确实要删除吗!"});
     list()->tap_row(row_of(u"房租"));  // the tap that ends the hold opens no dialog
-    EXPECT_FALSE(shell.state().item_held);
+    EXPECT_FALSE(shell.state().list.item_held);
     EXPECT_TRUE(ui_seam::shown_dialogs().empty());
     EXPECT_EQ(store.categories.size(), 24u);
 }
@@ -279,7 +279,7 @@ TEST_F(CategoryListScreenTest, TheTransferCategoryIsRefusedBeforeAnyDialogOrQues
         ASSERT_EQ(ui_seam::shown_messages().size(), 1u);
         EXPECT_EQ(ui_seam::shown_messages()[0].message,
                   (UserMessage{c.message, u"收支分类", MessageIcon::warning}));
-        EXPECT_EQ(shell.state().current_category, c.stays_current ? transfer : nullptr);
+        EXPECT_EQ(shell.state().chosen.category, c.stays_current ? transfer : nullptr);
     }
     EXPECT_TRUE(ui_seam::shown_dialogs().empty());
     EXPECT_EQ(transfer->name, kTransferCategoryName);
@@ -308,7 +308,7 @@ TEST_F(CategoryListScreenTest, DeleteAsksAndCancelKeepsTheCategory) {
               (UserMessage{u"将删除此收支分类,确实要删除吗!", u"收支分类", MessageIcon::warning}));
     EXPECT_EQ(ui_seam::shown_messages()[0].buttons, MessageButtons::ok_cancel);
     EXPECT_NE(named(u"房租"), nullptr);
-    EXPECT_EQ(shell.state().current_category, nullptr);
+    EXPECT_EQ(shell.state().chosen.category, nullptr);
     EXPECT_TRUE(nothing_saved());
 }
 
@@ -349,7 +349,7 @@ TEST_F(CategoryListScreenTest, DeleteSaysWhyItIsRefusedAndSavesWhatItDeletes) {
                       (UserMessage{c.refusal, u"错误!", MessageIcon::error}));
             EXPECT_NE(named(c.name), nullptr);
         }
-        EXPECT_EQ(shell.state().current_category, nullptr);
+        EXPECT_EQ(shell.state().chosen.category, nullptr);
     }
     EXPECT_EQ(store.categories.size(), 23u);
     EXPECT_TRUE(saved_to_disk());

@@ -19,25 +19,20 @@ QString category_cell(const Category* category) {
     return category ? to_qstring(shown_category_name(*category)) : QString();
 }
 
-ListDescription report_list(ReportMode mode) {
+ListDescription<const ReportRow> report_list(ReportMode mode) {
     return {.id = CategoryReportScreen::kListId,
             .geometry = {0, 0, 240, list_height(mode)},
             .columns = {{QStringLiteral("收 支 分 类"), 158, Qt::AlignLeft, ColumnFit::gives_way},
                         {QStringLiteral("小 计"), 80, Qt::AlignRight}},
             .text_of =
-                [](const void* record, int column) {
-                    const auto* row = static_cast<const ReportRow*>(record);
-                    if (column == 0) return category_cell(row->category);
-                    return to_qstring(money_text(row->sum));
+                [](const ReportRow& row, int column) {
+                    if (column == 0) return category_cell(row.category);
+                    return to_qstring(money_text(row.sum));
                 },
             .one_click_activation = false,
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
-            .compare =
-                [](const void* a, const void* b, int column, bool flipped) {
-                    return compare_report_rows(*static_cast<const ReportRow*>(a),
-                                               *static_cast<const ReportRow*>(b), column, flipped);
-                }};
+            .compare = compare_report_rows};
 }
 
 }  // namespace
@@ -45,33 +40,35 @@ ListDescription report_list(ReportMode mode) {
 CategoryReportScreen* CategoryReportScreen::open(ScreenHost& host, Store& store, ReportMode mode) {
     ShellState& state = host.state();
     state.screen_kind = ScreenKind::category_report;
-    state.report_mode = static_cast<int>(mode);
-    state.list_range = ListRange::all;
-    state.sort_flipped = false;
+    state.list.range = ListRange::all;
+    state.list.sort_flipped = false;
     host.clear_screen();
     auto* screen = new CategoryReportScreen(host, store, mode);
-    screen->fill();
+    screen->list_.fill();
     return screen;
 }
 
 CategoryReportScreen::CategoryReportScreen(ScreenHost& host, Store& store, ReportMode mode)
-    : host_(host), store_(store), mode_(mode), list_(host, report_list(mode), {}) {
+    : host_(host),
+      store_(store),
+      mode_(mode),
+      list_(host, report_list(mode),
+            {.rows = [this] { return report_rows(); },
+             .show_figures =
+                 [this](const std::vector<const ReportRow*>&) {
+                     SummaryFigures& figures = host_.state().figures;
+                     figures.screen_total = report_.total;
+                     figures.report_income_total = report_.income_total;
+                     figures.report_expense_total = report_.expense_total;
+                 }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
-    host_.set_screen_commands(ScreenKind::category_report, {.refresh = [this] { fill(); }});
+    host_.set_screen_commands(ScreenKind::category_report, {.refresh = [this] { list_.fill(); }});
 }
 
-void CategoryReportScreen::fill() {
-    ShellState& state = host_.state();
-    report_ = build_category_report(store_, mode_, state.list_range, local_now());
-    std::vector<const void*> rows;
-    rows.reserve(report_.rows.size());
-    for (const ReportRow& row : report_.rows) rows.push_back(&row);
-    list_.set_rows(std::move(rows));
-    state.figures.screen_total = report_.total;
-    state.figures.report_income_total = report_.income_total;
-    state.figures.report_expense_total = report_.expense_total;
-    host_.repaint();
+std::vector<const ReportRow*> CategoryReportScreen::report_rows() {
+    report_ = build_category_report(store_, mode_, host_.state().list.range, local_now());
+    return every_row<const ReportRow>(report_.rows);
 }
 
 }  // namespace pw

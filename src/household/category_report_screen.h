@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "household/category_report.h"
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -19,18 +19,18 @@ class CategoryReportScreen : public QObject {
     // Builds the screen in place of the current one, over all records and unsorted.
     static CategoryReportScreen* open(ScreenHost& host, Store& store, ReportMode mode);
 
-    // Counts the entries of the list range again, recomputes the totals and repaints them.
-    void fill();
-
   private:
     CategoryReportScreen(ScreenHost& host, Store& store, ReportMode mode);
+
+    // Counts the entries of the list range again.
+    std::vector<const ReportRow*> report_rows();
 
     ScreenHost& host_;
     Store& store_;
     ReportMode mode_;
     // The rows of the list point into it.
     CategoryReport report_;
-    ScreenList list_;
+    ScreenList<const ReportRow> list_;
 };
 
 }  // namespace pw

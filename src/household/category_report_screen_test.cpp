@@ -9,7 +9,7 @@
 #include "platform/device_timer.h"
 #include "platform/list_view.h"
 #include "platform/ui_seam.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/journal_operations.h"
@@ -135,14 +135,13 @@ TEST_F(CategoryReportScreenTest, EachModeCountsItsEntriesAndTotals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        shell.state().list_range = ListRange::today;
-        shell.state().sort_flipped = true;
+        shell.state().list.range = ListRange::today;
+        shell.state().list.sort_flipped = true;
         CategoryReportScreen::open(shell, store, c.mode);
         ASSERT_NE(list(), nullptr);
         EXPECT_EQ(shell.state().screen_kind, ScreenKind::category_report);
-        EXPECT_EQ(shell.state().report_mode, static_cast<int>(c.mode));
-        EXPECT_EQ(shell.state().list_range, ListRange::all);
-        EXPECT_FALSE(shell.state().sort_flipped);
+        EXPECT_EQ(shell.state().list.range, ListRange::all);
+        EXPECT_FALSE(shell.state().list.sort_flipped);
         EXPECT_EQ(list()->geometry(), QRect(0, 0, 240, c.height));
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(footer(), c.footer);
@@ -188,7 +187,7 @@ TEST_F(CategoryReportScreenTest, ARangeCommandRefillsTheReport) {
     };
     for (const auto& c : cases) {
         shell.dispatch(c.command);
-        EXPECT_EQ(shell.state().list_range, c.range);
+        EXPECT_EQ(shell.state().list.range, c.range);
         EXPECT_EQ(rows(), c.rows);
         EXPECT_EQ(footer(), c.footer);
     }
@@ -208,10 +207,10 @@ TEST_F(CategoryReportScreenTest, TheFirstClickOnEitherColumnSortsDescending) {
     for (const auto& c : cases) {
         CategoryReportScreen::open(shell, store, ReportMode::all_accounts);
         click_header(c.column);
-        EXPECT_TRUE(shell.state().sort_flipped);
+        EXPECT_TRUE(shell.state().list.sort_flipped);
         EXPECT_EQ(names(), c.first_click);
         click_header(c.column);
-        EXPECT_FALSE(shell.state().sort_flipped);
+        EXPECT_FALSE(shell.state().list.sort_flipped);
         EXPECT_EQ(names(), c.second_click);
     }
 }
@@ -249,7 +248,7 @@ TEST_F(CategoryReportScreenTest, TapsAndHoldsDoNothing) {
     QTest::mousePress(list()->viewport(), Qt::RightButton, {}, row);
     EXPECT_TRUE(ui_seam::shown_popups().empty());
     EXPECT_TRUE(ui_seam::shown_dialogs().empty());
-    EXPECT_FALSE(shell.state().item_held);
+    EXPECT_FALSE(shell.state().list.item_held);
     // The generic commands mean nothing here.
     shell.dispatch(command::kNew);
     shell.dispatch(command::kDeleteRecord);

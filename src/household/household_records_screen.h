@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -20,21 +20,16 @@ class HouseholdRecordsScreen : public QObject {
     // Builds the screen for the current account in place of the current screen.
     static HouseholdRecordsScreen* open(ScreenHost& host, Store& store);
 
-    // The entries in range again, the total recomputed, the footer repainted.
-    void fill();
-
   private:
     HouseholdRecordsScreen(ScreenHost& host, Store& store);
 
     void switch_middle_column(int column);
-    void new_entry();
-    void edit_entry(Transaction* entry);
-    void delete_entry_with_confirmation();
-    void after_change(bool changed);
+    std::vector<Transaction*> entries_in_range();
+    bool run_dialog(Transaction* entry);
 
     ScreenHost& host_;
     Store& store_;
-    ScreenList list_;
+    ScreenList<Transaction> list_;
     AccountPicker* picker_;
 };
 

@@ -19,7 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/entry_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/data_file.h"
@@ -144,7 +144,7 @@ TEST_F(HouseholdRecordsScreenTest, AmountsSortAsTheHandheldCutThem) {
     book(EntryKind::income, 1.2, make_date(2003, 1, 2));
     open_records_of(a);
     list()->notifications.column_clicked(2);
-    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_TRUE(shell.state().list.sort_flipped);
     EXPECT_EQ(column(2), (Texts{QStringLiteral("2.90"), QStringLiteral("1.20")}));
     list()->notifications.column_clicked(2);
     EXPECT_EQ(column(2), (Texts{QStringLiteral("1.20"), QStringLiteral("2.90")}));
@@ -308,7 +308,7 @@ TEST_F(HouseholdRecordsScreenTest, EditAndDeleteAskForARowAndDeleteAsksFirst) {
     ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!", MessageAnswer::cancel);
     shell.dispatch(command::kDeleteRecord);
     EXPECT_EQ(store.journal.size(), 1u);
-    EXPECT_EQ(shell.state().current_record, nullptr) << "a cancelled delete forgets the row too";
+    EXPECT_EQ(shell.state().chosen.record, nullptr) << "a cancelled delete forgets the row too";
 
     list()->select_row(0);
     ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");
@@ -389,15 +389,15 @@ TEST_F(HouseholdRecordsScreenTest, TheMenusOpenTheCategoryScreensAndReturnWhereT
     struct Case {
         bool from_records;
         int command;
-        int mode;
+        ReportMode mode;
     };
     const Case cases[] = {
-        {false, command::kReportAllAccounts, 1},
-        {false, command::kIncomeReportAllAccounts, 3},
-        {false, command::kExpenseReportAllAccounts, 5},
-        {true, command::kReportCurrentAccount, 2},
-        {true, command::kIncomeReportCurrentAccount, 4},
-        {true, command::kExpenseReportCurrentAccount, 6},
+        {false, command::kReportAllAccounts, ReportMode::all_accounts},
+        {false, command::kIncomeReportAllAccounts, ReportMode::income_all_accounts},
+        {false, command::kExpenseReportAllAccounts, ReportMode::expense_all_accounts},
+        {true, command::kReportCurrentAccount, ReportMode::current_account},
+        {true, command::kIncomeReportCurrentAccount, ReportMode::income_current_account},
+        {true, command::kExpenseReportCurrentAccount, ReportMode::expense_current_account},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -408,7 +408,7 @@ TEST_F(HouseholdRecordsScreenTest, TheMenusOpenTheCategoryScreensAndReturnWhereT
         }
         testing::choose_from_menu_bar(*shell.window().menu_bar(), c.command);
         EXPECT_EQ(shell.state().screen_kind, ScreenKind::category_report);
-        EXPECT_EQ(shell.state().report_mode, c.mode);
+        EXPECT_EQ(shell.report_mode(), c.mode);
         EXPECT_EQ(shell.window().menu_bar()->number(), 171);
         testing::choose_from_menu_bar(*shell.window().menu_bar(), command::kReportBack);
         EXPECT_EQ(shell.state().screen_kind,

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "accounts/account_list_screen.h"
+#include "account_list/account_list_screen.h"
 #include "accounts/accounts.h"
 #include "household/categories.h"
 #include "household/category_report_screen.h"
 #include "household/entries.h"
 #include "household/household_records_screen.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "testing/list_cells.h"
 #include "testing/shell_fixture.h"
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
-#include "store/file_layout.h"
-#include "store/id_list.h"
+#include "store/memo_restore.h"
 
 namespace pw {
-
-// The longest memo text, in UTF-16 units: the stored record keeps no more.
-inline constexpr size_t kMaxMemoTextLength = layout::memo::kMaxTextLength;
 
 struct MemoValues {
     Date start_date;
@@ -22,12 +17,6 @@ struct MemoValues {
 // A new memo at the end: the next id, next reminder on the start date, not finished.
 // None when the list is full.
 Memo* add_memo(MemoList& memos, MemoValues values);
-
-// A memo read from the data file: keeps its id and `finished`; the counter advances by one.
-// Its stored next reminder is kept when it is a calendar date from the start date to the end date,
-// so acknowledgements last across runs; any other value restarts the schedule at the start date.
-// None when the list is full.
-Memo* restore_memo(MemoList& memos, Memo stored);
 
 // Replaces the schedule and the text, and restarts the schedule: next reminder on the start date,
 // not finished.

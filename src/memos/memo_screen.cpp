@@ -2,13 +2,14 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <utility>
 
 #include "memos/memo_dialog.h"
 #include "memos/memo_due.h"
 #include "memos/memo_list.h"
 #include "memos/memo_schedule.h"
 #include "platform/qt_text.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 
 namespace pw {
 namespace {
@@ -25,23 +26,22 @@ QRect list_place(MemoMode mode) {
     return mode == MemoMode::reminders ? QRect(0, 50, 240, 220) : QRect(0, 25, 240, 245);
 }
 
-ListDescription memo_list(MemoMode mode) {
+ListDescription<Memo> memo_list(MemoMode mode) {
     return {.id = MemoScreen::kListId,
             .geometry = list_place(mode),
             .columns = {{QStringLiteral(" 发生日期"), 65, Qt::AlignLeft},
                         {QStringLiteral("记 事"), 172, Qt::AlignLeft, ColumnFit::gives_way}},
             .text_of =
-                [](const void* record, int column) {
-                    const auto& memo = *static_cast<const Memo*>(record);
+                [](const Memo& memo, int column) {
                     return column == 0 ? to_qstring(date_text(memo.next_date))
                                        : shown_text(memo.text);
                 },
             .one_click_activation = false,
             .hold_enabled = false,
-            .caption = u"警告",
-            .nothing_to_edit = u"请选择要修改的记事!",
-            .nothing_to_delete = u"请选择要删除的记事!",
-            .delete_question = u"将删除此记事,确实要删除吗!"};
+            .texts = {.caption = u"警告",
+                      .nothing_to_edit = u"请选择要修改的记事!",
+                      .nothing_to_delete = u"请选择要删除的记事!",
+                      .delete_question = u"将删除此记事,确实要删除吗!"}};
 }
 
 bool admitted(const Memo& memo, ListRange range, const Date& today) {
@@ -61,20 +61,22 @@ bool admitted(const Memo& memo, ListRange range, const Date& today) {
 bool MemoScreen::open(ScreenHost& host, Store& store, MemoMode mode) {
     ShellState& state = host.state();
     const bool reminders = mode == MemoMode::reminders;
-    state.list_range = reminders ? ListRange::today : ListRange::all;
+    state.list.range = reminders ? ListRange::today : ListRange::all;
     if (reminders && !any_memo_due(store.memos, local_now())) return false;
     state.screen_kind = ScreenKind::reminders;
-    state.current_memo = nullptr;
+    state.chosen.memo = nullptr;
     host.clear_screen();
     auto* screen = new MemoScreen(host, store, mode);
-    screen->fill();
-    return reminders;
+    screen->list_.fill();
+    return true;
 }
 
 MemoScreen::MemoScreen(ScreenHost& host, Store& store, MemoMode mode)
-    : host_(host), store_(store), list_(host, memo_list(mode), {.chosen = [this](void* record) {
-                                            host_.state().current_memo = static_cast<Memo*>(record);
-                                        }}) {
+    : host_(host),
+      store_(store),
+      list_(host, memo_list(mode),
+            {.rows = [this] { return memos_in_range(); },
+             .chosen = [this](Memo* memo) { host_.state().chosen.memo = memo; }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
     add_buttons(mode);
@@ -84,7 +86,7 @@ MemoScreen::MemoScreen(ScreenHost& host, Store& store, MemoMode mode)
                               .edit_item = [this] { edit_memo(); },
                               .delete_item = [this] { delete_memo_with_confirmation(); },
                               .acknowledge = [this] { acknowledge(); },
-                              .refresh = [this] { fill(); }});
+                              .refresh = [this] { list_.fill(); }});
 }
 
 void MemoScreen::add_buttons(MemoMode mode) {
@@ -124,61 +126,47 @@ void MemoScreen::add_range_selector() {
         {QStringLiteral("所有记事"), QStringLiteral("今日提醒"), QStringLiteral("本月记事")});
     ranges->setGeometry(150, 2, 80, 22);
     connect(ranges, &QComboBox::activated, this, [this](int index) {
-        host_.state().list_range = static_cast<ListRange>(index);
-        fill();
+        host_.state().list.range = static_cast<ListRange>(index);
+        list_.fill();
     });
     ranges->show();
     host_.add_to_screen(ranges);
 }
 
-void MemoScreen::fill() {
-    const ListRange range = host_.state().list_range;
+std::vector<Memo*> MemoScreen::memos_in_range() {
+    const ListRange range = host_.state().list.range;
     const Date today = local_now();
-    std::vector<const void*> rows;
-    for (const Memo& memo : store_.memos) {
+    std::vector<Memo*> rows;
+    for (Memo& memo : store_.memos) {
         if (admitted(memo, range, today)) rows.push_back(&memo);
     }
-    list_.set_rows(std::move(rows));
-    host_.repaint();
+    return rows;
 }
 
 void MemoScreen::new_memo() {
-    save_and_refill(run_memo_dialog(host_.dialog_parent(), store_.memos, nullptr));
+    list_.save_and_refill(run_memo_dialog(host_.dialog_parent(), store_.memos, nullptr));
 }
 
 void MemoScreen::edit_memo() {
-    Memo* memo = host_.state().current_memo;
-    host_.state().current_memo = nullptr;
-    save_and_refill(list_.can_edit(memo) &&
-                    run_memo_dialog(host_.dialog_parent(), store_.memos, memo));
+    list_.edit_chosen(std::exchange(host_.state().chosen.memo, nullptr), [this](Memo& memo) {
+        return run_memo_dialog(host_.dialog_parent(), store_.memos, &memo);
+    });
 }
 
 void MemoScreen::delete_memo_with_confirmation() {
-    Memo* memo = host_.state().current_memo;
-    host_.state().current_memo = nullptr;
-    const bool confirmed = list_.confirm_delete(memo);
-    if (confirmed) {
-        list_.forget_rows();
-        delete_memo(store_.memos, memo);
-    }
-    save_and_refill(confirmed);
+    list_.delete_chosen(std::exchange(host_.state().chosen.memo, nullptr),
+                        [this](Memo& memo) { return delete_memo(store_.memos, &memo); });
 }
 
 // The memo stays chosen; once no longer due it leaves the reminder list.
 void MemoScreen::acknowledge() {
-    Memo* memo = host_.state().current_memo;
+    Memo* memo = host_.state().chosen.memo;
     if (!memo) {
         list_.say(u"请选择要取消提醒的记事!");
         return;
     }
     acknowledge_reminder(*memo);
-    save_and_refill(true);
-}
-
-// On disk first, then on the screen.
-void MemoScreen::save_and_refill(bool changed) {
-    if (changed) host_.save_changes();
-    fill();
+    list_.save_and_refill(true);
 }
 
 }  // namespace pw

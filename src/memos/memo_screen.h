@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 class QComboBox;
@@ -20,8 +20,8 @@ class MemoScreen : public QObject {
   public:
     static constexpr int kListId = 0x8809;
 
-    // Builds the screen in place of the current one. In reminder mode nothing is built when no
-    // memo is due, and the answer is false: the caller shows the account list instead.
+    // Builds the screen in place of the current one and says whether it did: in reminder mode
+    // nothing is built when no memo is due, and the caller shows the account list instead.
     static bool open(ScreenHost& host, Store& store, MemoMode mode);
 
   private:
@@ -29,16 +29,15 @@ class MemoScreen : public QObject {
 
     void add_buttons(MemoMode mode);
     void add_range_selector();
-    void fill();
+    std::vector<Memo*> memos_in_range();
     void new_memo();
     void edit_memo();
     void delete_memo_with_confirmation();
     void acknowledge();
-    void save_and_refill(bool changed);
 
     ScreenHost& host_;
     Store& store_;
-    ScreenList list_;
+    ScreenList<Memo> list_;
 };
 
 }  // namespace pw

@@ -21,7 +21,7 @@
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
 #include "resources/memo_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "testing/shell_fixture.h"
@@ -219,7 +219,7 @@ TEST_F(MemoScreenTest, EditingAFinishedMemoMakesItDueAgain) {
     EXPECT_EQ(memo->finished, 0);
     EXPECT_EQ(memo->next_date, memo->start_date);
     EXPECT_EQ(memo->text, u"交房租\r\n带钥匙") << "unchanged";
-    EXPECT_EQ(shell.state().current_memo, nullptr);
+    EXPECT_EQ(shell.state().chosen.memo, nullptr);
 }
 
 TEST_F(MemoScreenTest, EditAndDeleteAskForARowAndDeleteAsksFirst) {

@@ -11,11 +11,11 @@
 #include "platform/qt_text.h"
 #include "prices/closing_prices.h"
 #include "resources/price_dialogs.h"
+#include "screen_kit/commands.h"
+#include "securities/fee_schedules.h"
 #include "securities/securities_screen.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
-#include "securities_reports/fee_schedules.h"
-#include "shell/commands.h"
 #include "testing/price_server.h"
 #include "testing/shell_fixture.h"
 

@@ -1,7 +1,5 @@
 #include "resources/report_dialogs.h"
 
-#include "securities_reports/stock_query.h"
-
 namespace pw {
 
 using namespace control_style;
@@ -43,7 +41,7 @@ const DialogTemplate& stock_query_dialog::dialog_template() {
         .height = 100,
         .controls = {label(kNoId, u"个股交易记录查询", {10, 16, 115, 10}, centred),
                      label(kNoId, u"代码：", {27, 41, 24, 9}),
-                     edit(kCode, {52, 39, 56, 12}, kQueryCodeLength),
+                     edit(kCode, {52, 39, 56, 12}, kCodeLength),
                      push_button(kIdOk, u"确定", {30, 66, 32, 14}),
                      push_button(kIdCancel, u"取消", {73, 66, 32, 14})}};
     return dialog;

@@ -24,6 +24,8 @@ const DialogTemplate& dialog_template();
 namespace stock_query_dialog {
 inline constexpr int kCode = 1086;
 inline constexpr int kIds[] = {kCode, kIdOk, kIdCancel};
+// The code field takes one character more than is read from it.
+inline constexpr int kCodeLength = 8;
 const DialogTemplate& dialog_template();
 }  // namespace stock_query_dialog
 

@@ -11,7 +11,7 @@
 #include "platform/input_panel.h"
 #include "platform/ui_seam.h"
 #include "resources/securities_dialogs.h"
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

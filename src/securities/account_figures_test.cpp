@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/qt_text.h"
 #include "resources/trade_dialogs.h"
-#include "securities/trade_session.h"
+#include "securities/trade_dialogs.h"
 
 namespace pw {
 

@@ -1,11 +1,11 @@
 #include "securities/holding_details_dialog.h"
 
 #include "platform/device_dialog.h"
+#include "platform/figure_fields.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/securities_dialogs.h"
 #include "securities/holding_figures.h"
-#include "securities/shown_figures.h"
 
 namespace pw {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/device_window.h"
 #include "platform/ui_seam.h"
 #include "resources/securities_dialogs.h"
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

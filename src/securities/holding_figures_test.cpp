@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "securities/fee_schedules.h"
 #include "securities/market_types.h"
-#include "securities/securities_fixture.h"
 #include "securities/trade_fees.h"
-#include "securities_reports/fee_schedules.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

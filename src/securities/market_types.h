@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "prices/closing_prices.h"
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "store/records.h"
 
 namespace pw {

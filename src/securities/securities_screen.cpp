@@ -14,11 +14,7 @@
 namespace pw {
 namespace {
 
-const Holding& holding_of(const void* row) {
-    return *static_cast<const Holding*>(row);
-}
-
-ListDescription holdings_list() {
+ListDescription<const Holding> holdings_list() {
     return {.id = SecuritiesScreen::kListId,
             // Room beneath for the day of the prices.
             .geometry = {0, 25, 240, 198},
@@ -27,8 +23,7 @@ ListDescription holdings_list() {
                         {QStringLiteral("持仓成本"), 68, Qt::AlignHCenter},
                         {QStringLiteral("证券市值"), 68, Qt::AlignHCenter}},
             .text_of =
-                [](const void* row, int column) {
-                    const Holding& holding = holding_of(row);
+                [](const Holding& holding, int column) {
                     switch (column) {
                         case 0:
                             return to_qstring(holding.code);
@@ -42,10 +37,7 @@ ListDescription holdings_list() {
                 },
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
-            .compare =
-                [](const void* a, const void* b, int column, bool flipped) {
-                    return compare_holdings(holding_of(a), holding_of(b), column, flipped);
-                }};
+            .compare = compare_holdings};
 }
 
 // The holdings are valued at prices at least this current; an unknown day is the oldest.
@@ -62,12 +54,12 @@ std::optional<Date> oldest_price_day(const std::vector<const Holding*>& rows) {
 SecuritiesScreen* SecuritiesScreen::open(ScreenHost& host, Store& store, HoldingLists& holdings) {
     ShellState& state = host.state();
     state.screen_kind = ScreenKind::securities_account;
-    state.sort_flipped = false;
-    state.current_holding = nullptr;
+    state.list.sort_flipped = false;
+    state.chosen.holding = nullptr;
     host.clear_screen();
     auto* screen = new SecuritiesScreen(host, store, holdings);
     recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->fill();
+    screen->list_.fill();
     return screen;
 }
 
@@ -76,11 +68,20 @@ SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists&
       store_(store),
       holdings_(holdings),
       list_(host, holdings_list(),
-            {.chosen =
-                 [this](void* row) {
-                     host_.state().current_holding = static_cast<const Holding*>(row);
+            {.rows = [this] { return listed_holdings(); },
+             .show_figures =
+                 [this](const std::vector<const Holding*>& rows) {
+                     SummaryFigures& figures = host_.state().figures;
+                     const Account* account = store_.current_account;
+                     figures.screen_total = account ? account->balance : 0.0;
+                     figures.oldest_price_day = oldest_price_day(rows);
                  },
-             .opened = [this](void* row) { show_holding_details(static_cast<Holding*>(row)); }}) {
+             .chosen = [this](const Holding* holding) { host_.state().chosen.holding = holding; },
+             .opened =
+                 [this](const Holding& holding) {
+                     run_holding_details_dialog(host_.dialog_parent(), store_.fee_schedules,
+                                                holding);
+                 }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
     add_menu_combo(
@@ -102,7 +103,7 @@ SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists&
     picker->show();
     host.add_to_screen(picker);
     // Closing prices entered while the screen is shown rebuild the holdings it lists.
-    host.set_screen_commands(ScreenKind::securities_account, {.refresh = [this] { fill(); }});
+    host.set_screen_commands(ScreenKind::securities_account, {.refresh = [this] { list_.fill(); }});
 }
 
 // A combo that acts as a menu: its first item names it, each other item opens the dialog of its
@@ -129,23 +130,12 @@ void SecuritiesScreen::open_trade_dialog(uint16_t kind) {
     if (!account) return;
     const TradeOutcome outcome =
         run_new_trade_dialog(host_.dialog_parent(), store_, holdings_, *account, kind);
-    if (outcome != TradeOutcome::unchanged) host_.save_changes();
-    fill();
+    list_.save_and_refill(outcome != TradeOutcome::unchanged);
 }
 
-void SecuritiesScreen::show_holding_details(Holding* holding) {
-    if (!holding) return;
-    run_holding_details_dialog(host_.dialog_parent(), store_.fee_schedules, *holding);
-}
-
-void SecuritiesScreen::fill() {
+std::vector<const Holding*> SecuritiesScreen::listed_holdings() const {
     const Account* account = store_.current_account;
-    std::vector<const Holding*> rows;
-    if (account) rows = holdings_with_units(holdings_, *account);
-    list_.set_rows({rows.begin(), rows.end()});
-    host_.state().figures.screen_total = account ? account->balance : 0.0;
-    host_.state().figures.oldest_price_day = oldest_price_day(rows);
-    host_.repaint();
+    return account ? holdings_with_units(holdings_, *account) : std::vector<const Holding*>{};
 }
 
 }  // namespace pw

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+#include "screen_kit/screen_list.h"
 #include "securities/holdings.h"
-#include "shell/screen_list.h"
 #include "store/store.h"
 
 class QComboBox;
@@ -24,20 +24,17 @@ class SecuritiesScreen : public QObject {
     // Builds the screen for the current account in place of the current screen.
     static SecuritiesScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    // The holdings with units again, the cash balance repainted.
-    void fill();
-
   private:
     SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
 
     QComboBox* add_menu_combo(int id, int x, const QStringList& items, std::vector<uint16_t> kinds);
     void open_trade_dialog(uint16_t kind);
-    void show_holding_details(Holding* holding);
+    std::vector<const Holding*> listed_holdings() const;
 
     ScreenHost& host_;
     Store& store_;
     HoldingLists& holdings_;
-    ScreenList list_;
+    ScreenList<const Holding> list_;
 };
 
 }  // namespace pw

@@ -8,10 +8,10 @@
 #include "platform/menu_bar.h"
 #include "prices/closing_prices.h"
 #include "resources/trade_dialogs.h"
-#include "securities/securities_shell_fixture.h"
-#include "securities_reports/fee_schedules.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
+#include "securities/fee_schedules.h"
 #include "shell/summary_lines.h"
+#include "testing/securities_shell_fixture.h"
 
 namespace pw {
 namespace {
@@ -249,7 +249,7 @@ TEST_F(SecuritiesScreenTest, ATapOnAHoldingShowsItsDetails) {
         dialog.press(kIdOk);
     });
     holdings_list()->tap_row(0);
-    EXPECT_EQ(shell.state().current_holding, shell.holdings().find(a, u"600000"));
+    EXPECT_EQ(shell.state().chosen.holding, shell.holdings().find(a, u"600000"));
     EXPECT_EQ(ui_seam::shown_dialogs().back(), 132);
 }
 
@@ -321,7 +321,7 @@ TEST_F(SecuritiesScreenTest, AccountDetailsFromTheHeldAccountCountTransfersBothW
         });
         list(0x8805)->hold_row(row);
         EXPECT_EQ(store.current_account, nullptr);
-        EXPECT_EQ(shell.state().current_record, nullptr);
+        EXPECT_EQ(shell.state().chosen.record, nullptr);
         list(0x8805)->tap_row(row);  // the tap that ends the hold
     };
     details_of(0, "-1000.00", "49000.00");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

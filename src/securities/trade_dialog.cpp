@@ -4,7 +4,7 @@
 #include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "resources/trade_dialogs.h"
-#include "securities/trade_session.h"
+#include "securities/trade_dialogs.h"
 #include "securities/trade_storage.h"
 
 namespace pw {

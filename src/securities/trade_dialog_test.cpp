@@ -13,7 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_seam.h"
 #include "resources/trade_dialogs.h"
-#include "securities/securities_fixture.h"
+#include "testing/securities_fixture.h"
 #include "testing/ui_actions.h"
 
 namespace pw {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "securities/fee_schedules.h"
 #include "securities/market_types.h"
-#include "securities_reports/fee_schedules.h"
 
 namespace pw {
 namespace {

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "securities/account_figures.h"
-#include "securities/securities_fixture.h"
 #include "securities_reports/trade_detail.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/fee_dialogs.h"
+#include "securities/fee_schedules.h"
 #include "securities_reports/fee_form.h"
-#include "securities_reports/fee_schedules.h"
 
 namespace pw {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/input_panel.h"
 #include "platform/ui_seam.h"
 #include "resources/fee_dialogs.h"
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "testing/ui_actions.h"
 
 namespace pw {

@@ -1,8 +1,8 @@
 #include "securities/securities_screen.h"
 #include "securities_reports/profit_and_loss_screen.h"
-#include "securities_reports/report_screen_fixture.h"
 #include "securities_reports/trade_list_screen.h"
 #include "testing/list_cells.h"
+#include "testing/report_screen_fixture.h"
 
 namespace pw {
 namespace {

@@ -11,10 +11,6 @@
 namespace pw {
 namespace {
 
-const Transaction& trade_of(const void* row) {
-    return *static_cast<const Transaction*>(row);
-}
-
 // The six listed kinds' icons, loaded once for the screen.
 KindIcons load_kind_icons() {
     struct KindArtwork {
@@ -48,27 +44,23 @@ QString cell_text(const Transaction& trade, int column) {
     }
 }
 
-ListDescription profit_and_loss_list(const KindIcons& icons) {
+ListDescription<Transaction> profit_and_loss_list(const KindIcons& icons) {
     return {.id = ProfitAndLossScreen::kListId,
             .geometry = {0, 0, 240, 180},
             .columns = {{QStringLiteral("日 期"), 90, Qt::AlignHCenter},
                         {QStringLiteral("代 码"), 54, Qt::AlignHCenter},
                         {QStringLiteral("价 格"), 42, Qt::AlignHCenter},
                         {QStringLiteral("盈 亏"), 50, Qt::AlignHCenter}},
-            .text_of = [](const void* row, int column) { return cell_text(trade_of(row), column); },
+            .text_of = cell_text,
             .icon_of =
-                [&icons](const void* row) {
-                    const auto found = icons.find(trade_of(row).kind);
+                [&icons](const Transaction& trade) {
+                    const auto found = icons.find(trade.kind);
                     return found == icons.end() ? QIcon() : found->second;
                 },
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
-            .compare =
-                [](const void* a, const void* b, int column, bool flipped) {
-                    return compare_profit_and_loss_rows(trade_of(a), trade_of(b), column, flipped);
-                },
-            .sort_key = [](const void* row,
-                           int column) { return profit_and_loss_row_key(trade_of(row), column); }};
+            .compare = compare_profit_and_loss_rows,
+            .sort_key = profit_and_loss_row_key};
 }
 
 void show_sums(SummaryFigures& figures, const ProfitAndLossSums& sums) {
@@ -84,13 +76,13 @@ void show_sums(SummaryFigures& figures, const ProfitAndLossSums& sums) {
 ProfitAndLossScreen* ProfitAndLossScreen::open(ScreenHost& host, Store& store,
                                                std::optional<std::u16string> code) {
     ShellState& state = host.state();
-    state.list_range = code ? ListRange::all : ListRange::today;
+    state.list.range = code ? ListRange::all : ListRange::today;
     host.clear_screen();
-    state.sort_flipped = false;
+    state.list.sort_flipped = false;
     state.screen_kind = ScreenKind::profit_and_loss;
     auto* screen = new ProfitAndLossScreen(host, store, std::move(code));
     recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->fill();
+    screen->list_.fill();
     return screen;
 }
 
@@ -100,31 +92,30 @@ ProfitAndLossScreen::ProfitAndLossScreen(ScreenHost& host, Store& store,
       store_(store),
       code_(std::move(code)),
       icons_(load_kind_icons()),
-      list_(
-          host, profit_and_loss_list(icons_),
-          {.chosen =
-               [this](void* row) { host_.state().current_record = static_cast<Transaction*>(row); },
-           .opened =
-               [this](void* row) {
-                   run_trade_detail_dialog(host_.dialog_parent(), store_.closing_prices,
-                                           trade_of(row));
-               }}) {
+      list_(host, profit_and_loss_list(icons_),
+            {.rows = [this] { return trades_in_range(); },
+             .show_figures =
+                 [this](const std::vector<Transaction*>& trades) {
+                     const Account* account = store_.current_account;
+                     show_sums(host_.state().figures, account
+                                                          ? profit_and_loss_sums(trades, *account)
+                                                          : ProfitAndLossSums{});
+                 },
+             .chosen = [this](Transaction* trade) { host_.state().chosen.record = trade; },
+             .opened =
+                 [this](Transaction& trade) {
+                     run_trade_detail_dialog(host_.dialog_parent(), store_.closing_prices, trade);
+                 }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
-    host.set_screen_commands(ScreenKind::profit_and_loss, {.refresh = [this] { fill(); }});
+    host.set_screen_commands(ScreenKind::profit_and_loss, {.refresh = [this] { list_.fill(); }});
 }
 
-void ProfitAndLossScreen::fill() {
+std::vector<Transaction*> ProfitAndLossScreen::trades_in_range() {
     const Account* account = store_.current_account;
-    std::vector<Transaction*> trades;
-    if (account) {
-        trades = profit_and_loss_entries(store_.journal,
-                                         {account, host_.state().list_range, local_now(), code_});
-    }
-    show_sums(host_.state().figures,
-              account ? profit_and_loss_sums(trades, *account) : ProfitAndLossSums{});
-    list_.set_rows({trades.begin(), trades.end()});
-    host_.repaint();
+    if (!account) return {};
+    return profit_and_loss_entries(store_.journal,
+                                   {account, host_.state().list.range, local_now(), code_});
 }
 
 }  // namespace pw

@@ -6,17 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "shell/screen_list.h"
+#include "screen_kit/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
 
-// Screen 7: the current securities account's trades in the chosen range, of one code when the
-// per-stock query asked for it, with their prices and realised profits, and the period's traded
-// value, fees, units, dividends and profit under the list; a tap shows a trade's detail.
 // The icon of each kind the list shows, by kind.
 using KindIcons = std::map<uint16_t, QIcon>;
 
+// Screen 7: the current securities account's trades in the chosen range, of one code when the
+// per-stock query asked for it, with their prices and realised profits, and the period's traded
+// value, fees, units, dividends and profit under the list; a tap shows a trade's detail.
 class ProfitAndLossScreen : public QObject {
     Q_OBJECT
 
@@ -28,17 +28,16 @@ class ProfitAndLossScreen : public QObject {
     static ProfitAndLossScreen* open(ScreenHost& host, Store& store,
                                      std::optional<std::u16string> code = std::nullopt);
 
-    // The trades in range again, in journal order, the sums recomputed, the footer repainted.
-    void fill();
-
   private:
     ProfitAndLossScreen(ScreenHost& host, Store& store, std::optional<std::u16string> code);
+
+    std::vector<Transaction*> trades_in_range();
 
     ScreenHost& host_;
     Store& store_;
     std::optional<std::u16string> code_;
     const KindIcons icons_;
-    ScreenList list_;
+    ScreenList<Transaction> list_;
 };
 
 }  // namespace pw

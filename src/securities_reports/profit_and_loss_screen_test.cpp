@@ -8,8 +8,8 @@
 #include "platform/input_panel.h"
 #include "resources/report_dialogs.h"
 #include "securities/securities_screen.h"
-#include "securities_reports/report_screen_fixture.h"
 #include "securities_reports/trade_list_screen.h"
+#include "testing/report_screen_fixture.h"
 
 namespace pw {
 namespace {
@@ -67,11 +67,11 @@ TEST_F(ProfitAndLossTest, FromTheMenuListsTodaysTradesWithTheirSums) {
     auto* header = list(SecuritiesScreen::kListId)->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(0) + 5, 5));
-    ASSERT_TRUE(shell.state().sort_flipped);
+    ASSERT_TRUE(shell.state().list.sort_flipped);
     choose(command::kProfitAndLoss);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::profit_and_loss);
     EXPECT_EQ(shell.window().menu_bar()->number(), 140);
-    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
     EXPECT_EQ(list(kList)->geometry(), QRect(0, 0, 240, 180));
     EXPECT_EQ(headers(kList), (Texts{"日 期", "代 码", "价 格", "盈 亏"}));
     EXPECT_EQ(rows(), (std::vector<const void*>{bought, sold, dividend}));
@@ -123,7 +123,7 @@ TEST_F(ProfitAndLossTest, TheQueryListsTheCodesTradesOfAllDatesAndKeepsToIt) {
     choose(command::kReportsBack);
     query("600000");
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::profit_and_loss);
-    EXPECT_EQ(shell.state().current_holding, shell.holdings().find(a, u"600000"));
+    EXPECT_EQ(shell.state().chosen.holding, shell.holdings().find(a, u"600000"));
     EXPECT_EQ(rows(), (std::vector<const void*>{old_purchase, bought, sold, dividend}));
     EXPECT_EQ(footer()[1].text, u"全部记录");
     EXPECT_TRUE(checked(command::kRangeToday)) << "as the menu bar comes";
@@ -146,7 +146,7 @@ TEST_F(ProfitAndLossTest, ACodeHeldOnlyByAnotherAccountGivesAnEmptyList) {
     choose(command::kReportsBack);
     query("600036");
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::profit_and_loss);
-    EXPECT_EQ(shell.state().current_holding->account, b);
+    EXPECT_EQ(shell.state().chosen.holding->account, b);
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(footer_texts()[0], u"成交金额:0.00");
 }
@@ -168,12 +168,12 @@ TEST_F(ProfitAndLossTest, TheQueryRefusesAnEmptyCodeAndFindsNoSpaces) {
         EXPECT_EQ(dialog.focused_id(), stock_query_dialog::kCode);
         dialog.press(kIdCancel);
     });
-    shell.state().current_record = bought;
+    shell.state().chosen.record = bought;
     choose(command::kStockQuery);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account) << "the screen stays";
     EXPECT_EQ(shell.window().menu_bar()->number(), 141);
-    EXPECT_EQ(shell.state().current_record, nullptr);
-    EXPECT_EQ(shell.state().current_holding, nullptr);
+    EXPECT_EQ(shell.state().chosen.record, nullptr);
+    EXPECT_EQ(shell.state().chosen.holding, nullptr);
     EXPECT_FALSE(input_panel_on());
     const auto& shown = ui_seam::shown_messages();
     ASSERT_EQ(shown.size(), 2u);
@@ -201,7 +201,7 @@ TEST_F(ProfitAndLossTest, ATapShowsTheTradesDetail) {
         dialog.press(kIdOk);
     });
     list(kList)->tap_row(1);
-    EXPECT_EQ(shell.state().current_record, sold);
+    EXPECT_EQ(shell.state().chosen.record, sold);
     EXPECT_EQ(sold->date, before.date);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::profit_and_loss);
 }
@@ -211,7 +211,7 @@ TEST_F(ProfitAndLossTest, AHeaderClickSortsInTheFlippedDirection) {
     auto* header = list(kList)->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(3) + 5, 5));
-    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_TRUE(shell.state().list.sort_flipped);
     EXPECT_EQ(rows(), (std::vector<const void*>{bought, dividend, sold})) << "the loss last";
 }
 

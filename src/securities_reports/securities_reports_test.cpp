@@ -2,7 +2,6 @@
 
 #include "common/text_encoding.h"
 #include "prices/closing_prices.h"
-#include "securities/securities_fixture.h"
 #include "securities_reports/activity_text.h"
 #include "securities_reports/profit_and_loss.h"
 #include "securities_reports/report_sorting.h"
@@ -10,6 +9,7 @@
 #include "securities_reports/trade_detail.h"
 #include "store/account_entries.h"
 #include "store/journal_operations.h"
+#include "testing/securities_fixture.h"
 
 namespace pw {
 namespace {

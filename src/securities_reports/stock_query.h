@@ -8,9 +8,6 @@
 
 namespace pw {
 
-// The per-stock query's code field takes one character more than is read from it.
-inline constexpr int kQueryCodeLength = 8;
-
 // The holding the per-stock query found for the typed code: the first of any account whose code is
 // exactly the typed text, read to 7 characters; or why none was found. Spaces are not trimmed.
 std::variant<const Holding*, UserMessage> find_queried_holding(const HoldingLists& holdings,

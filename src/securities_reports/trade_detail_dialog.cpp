@@ -1,8 +1,8 @@
 #include "securities_reports/trade_detail_dialog.h"
 
+#include "platform/figure_fields.h"
 #include "platform/ui_seam.h"
 #include "resources/report_dialogs.h"
-#include "securities/shown_figures.h"
 #include "securities_reports/trade_detail.h"
 
 namespace pw {

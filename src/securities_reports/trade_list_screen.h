@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+#include "screen_kit/screen_list.h"
 #include "securities/holdings.h"
-#include "shell/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -19,18 +19,16 @@ class TradeListScreen : public QObject {
     // Builds the screen for the current account in place of the current screen, on today's records.
     static TradeListScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    // The records in range again, in journal order, the total recomputed, the footer repainted.
-    void fill();
-
   private:
     TradeListScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    void change_record(Transaction* record);
+    std::vector<Transaction*> records_in_range();
+    void change_record(Transaction& record);
 
     ScreenHost& host_;
     Store& store_;
     HoldingLists& holdings_;
-    ScreenList list_;
+    ScreenList<Transaction> list_;
 };
 
 }  // namespace pw

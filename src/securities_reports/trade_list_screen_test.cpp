@@ -9,7 +9,7 @@
 #include "resources/trade_dialogs.h"
 #include "securities/securities_screen.h"
 #include "securities_reports/profit_and_loss_screen.h"
-#include "securities_reports/report_screen_fixture.h"
+#include "testing/report_screen_fixture.h"
 
 namespace pw {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(TradeListTest, RangeCommandsRefillAndMoveTheCheckMark) {
     choose(command::kRangeAll);
     choose(command::kReportsBack);
     choose(command::kTradeList);
-    EXPECT_EQ(shell.state().list_range, ListRange::today);
+    EXPECT_EQ(shell.state().list.range, ListRange::today);
     EXPECT_TRUE(checked(command::kRangeToday));
     EXPECT_EQ(list(kList)->list_model()->rowCount(), 2);
 }
@@ -85,21 +85,21 @@ TEST_F(TradeListTest, RangeCommandsRefillAndMoveTheCheckMark) {
 TEST_F(TradeListTest, EachHeaderClickFlipsTheDirectionAndTheActivityColumnKeepsNoOrder) {
     open_report_of(a, command::kTradeList);
     choose(command::kRangeAll);
-    shell.state().sort_flipped = false;
+    shell.state().list.sort_flipped = false;
     auto* header = list(kList)->horizontalHeader();
     const auto click = [&](int column) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(column) + 5, 5));
     };
     click(3);
-    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_TRUE(shell.state().list.sort_flipped);
     EXPECT_EQ(column_texts(kList, 3),
               (Texts{"50000.00", "10056.00", amount_of(sold), amount_of(old_purchase)}))
         << "largest first while the flag is set";
     click(2);
-    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
     click(0);
-    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_TRUE(shell.state().list.sort_flipped);
     EXPECT_EQ(column_texts(kList, 0),
               (Texts{date_of(bought), date_of(sold), date_of(old_purchase), "2003-1-5"}))
         << "latest first";
@@ -117,7 +117,7 @@ TEST_F(TradeListTest, ChangingASalesQuantityUpdatesTheHoldingAndTheTotal) {
     tap(sold);
     EXPECT_EQ(sold->quantity, -100);
     EXPECT_EQ(shell.holdings().find(a, u"600000")->quantity, 900);
-    EXPECT_EQ(shell.state().current_record, sold);
+    EXPECT_EQ(shell.state().chosen.record, sold);
     EXPECT_EQ(row_texts(kList, 1)[3], amount_of(sold));
     EXPECT_EQ(footer()[0].text, u"现金余额:" + money_text(-10056.0 + sold->other_amount));
     EXPECT_LT(sold->other_amount, 1100.0);
@@ -162,7 +162,7 @@ TEST_F(TradeListTest, DeletingAPurchaseGivesItsCashBackAndTakesItsUnits) {
     EXPECT_DOUBLE_EQ(a->balance, before + cost);
     const Holding* holding = shell.holdings().find(a, u"000001");
     EXPECT_TRUE(holding == nullptr || holding->quantity == 0);
-    EXPECT_EQ(shell.state().current_record, nullptr);
+    EXPECT_EQ(shell.state().chosen.record, nullptr);
     EXPECT_EQ(column_texts(kList, 2), (Texts{"开户资金", "买入股票", "卖出股票"}));
     EXPECT_EQ(footer()[0].text, u"现金余额:" + money_text(a->balance));
     EXPECT_TRUE(saved_to_disk());
@@ -200,18 +200,18 @@ TEST_F(TradeListTest, ATapBelowTheRowsOpensNothing) {
     const QPoint below(100, rows->height() - 5);
     ASSERT_EQ(list(kList)->indexAt(below).row(), -1);
     QTest::mouseClick(rows, Qt::LeftButton, {}, below);
-    EXPECT_EQ(shell.state().current_record, nullptr);
+    EXPECT_EQ(shell.state().chosen.record, nullptr);
     EXPECT_TRUE(ui_seam::shown_dialogs().empty());
 }
 
 TEST_F(TradeListTest, BackShowsTheAccountsScreenWithNoRecordChosen) {
     open_report_of(a, command::kTradeList);
     list(kList)->select_row(0);
-    ASSERT_EQ(shell.state().current_record, bought);
+    ASSERT_EQ(shell.state().chosen.record, bought);
     choose(command::kReportsBack);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account);
     EXPECT_EQ(shell.window().menu_bar()->number(), 141);
-    EXPECT_EQ(shell.state().current_record, nullptr);
+    EXPECT_EQ(shell.state().chosen.record, nullptr);
     EXPECT_NE(list(SecuritiesScreen::kListId), nullptr);
     EXPECT_EQ(list(kList), nullptr);
 }

@@ -7,7 +7,7 @@
 #include "resources/calculator_dialogs.h"
 #include "resources/deposit_dialogs.h"
 #include "resources/loan_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/tour_camera.h"
 

@@ -8,7 +8,7 @@
 #include "memos/periodicity.h"
 #include "platform/device_dialog.h"
 #include "resources/entry_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/tour_camera.h"
 
@@ -98,7 +98,7 @@ bool take_book_screens(TourCamera& tour, Shell& shell, Store& store) {
     all = tour.take_dialog(119, QStringLiteral("119-category-new"), [&] {
         shell.dispatch(command::kNew);
     }) && all;
-    shell.state().current_category = find_category(store.categories, 14);
+    shell.state().chosen.category = find_category(store.categories, 14);
     all = tour.take_dialog(119, QStringLiteral("119-category-rename"), [&] {
         shell.dispatch(command::kEditRecord);
     }) && all;
@@ -134,7 +134,7 @@ bool take_memo_and_currency_screens(TourCamera& tour, Shell& shell, Store& store
     bool all = tour.take(QStringLiteral("memo-reminders"));
     shell.dispatch(command::kMemoList);
     all = tour.take(QStringLiteral("memo-list")) && all;
-    shell.state().current_memo = &store.memos.front();
+    shell.state().chosen.memo = &store.memos.front();
     all = tour.take_dialog(113, QStringLiteral("113-memo"), [&] {
         shell.dispatch(command::kEditButton);
     }) && all;

@@ -10,7 +10,7 @@
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/price_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/tour_camera.h"
 

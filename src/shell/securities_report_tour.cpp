@@ -8,10 +8,10 @@
 #include "platform/ui_seam.h"
 #include "prices/closing_prices.h"
 #include "resources/report_dialogs.h"
+#include "screen_kit/commands.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
 #include "securities_reports/profit_and_loss_screen.h"
-#include "shell/commands.h"
 #include "shell/shell.h"
 #include "shell/tour_camera.h"
 

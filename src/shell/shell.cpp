@@ -4,7 +4,7 @@
 #include <QTextBrowser>
 #include <iostream>
 
-#include "accounts/account_list_screen.h"
+#include "account_list/account_list_screen.h"
 #include "calculators/currency_calculator_dialog.h"
 #include "calculators/deposit_dialog.h"
 #include "calculators/income_tax_dialog.h"
@@ -26,13 +26,13 @@
 #include "resources/menus.h"
 #include "resources/shell_dialogs.h"
 #include "resources/strings.h"
+#include "screen_kit/commands.h"
 #include "securities/account_details_dialog.h"
 #include "securities/securities_screen.h"
 #include "securities_reports/fee_settings_dialog.h"
 #include "securities_reports/profit_and_loss_screen.h"
 #include "securities_reports/stock_query_dialog.h"
 #include "securities_reports/trade_list_screen.h"
-#include "shell/commands.h"
 #include "shell/password_dialogs.h"
 #include "shell/save_failure_message.h"
 #include "shell/summary_lines.h"
@@ -168,7 +168,7 @@ void Shell::fetch_closing_prices() {
 // New prices revalue the holdings: the screen that lists them shows them again before anything
 // can paint the old ones, then the prices go to disk.
 void Shell::revalue_holdings() {
-    state_.current_holding = nullptr;
+    state_.chosen.holding = nullptr;
     rebuild_holdings(holdings_, store_);
     route_generic(&ScreenCommands::refresh);
     save_changes();
@@ -180,7 +180,7 @@ void Shell::open_account_details() {
     if (!account) return;
     recompute_balances(store_.accounts, store_.journal, state_.active_book);
     run_account_details_dialog(window_.screen(), store_.journal, holdings_, *account);
-    state_.current_record = nullptr;
+    state_.chosen.record = nullptr;
     store_.current_account = nullptr;
     route_generic(&ScreenCommands::refresh);
 }
@@ -200,19 +200,19 @@ void Shell::open_profit_and_loss() {
 // The code may be held by another account only: the list of this account is then empty.
 void Shell::query_stock() {
     if (!store_.current_account) return;
-    state_.current_holding = nullptr;
+    state_.chosen.holding = nullptr;
     const Holding* found = run_stock_query_dialog(window_.screen(), holdings_);
     if (!found) {
-        state_.current_record = nullptr;
+        state_.chosen.record = nullptr;
         return;
     }
-    state_.current_holding = found;
+    state_.chosen.holding = found;
     set_menu_bar(kSecuritiesReportMenuBar);
     ProfitAndLossScreen::open(*this, store_, found->code);
 }
 
 void Shell::back_from_securities_report() {
-    state_.current_record = nullptr;
+    state_.chosen.record = nullptr;
     open_account_records(store_.current_account);
 }
 
@@ -224,13 +224,14 @@ void Shell::open_category_list() {
 void Shell::open_category_report(ReportMode mode) {
     // A report of the current account needs one: the records list it came from has it.
     if (counts_current_account_only(mode) && !store_.current_account) return;
+    report_mode_ = mode;
     set_menu_bar(kCategoryReportMenuBar);
     CategoryReportScreen::open(*this, store_, mode);
 }
 
 // Back where the report was opened: the account list, or the records list of its account.
 void Shell::back_from_report() {
-    if (counts_current_account_only(static_cast<ReportMode>(state_.report_mode))) {
+    if (counts_current_account_only(report_mode_)) {
         open_account_records(store_.current_account);
     } else {
         show_account_list();
@@ -253,7 +254,7 @@ void Shell::route_generic(std::function<void()> ScreenCommands::*command) {
 }
 
 void Shell::hold_item(QPoint where) {
-    state_.item_held = true;
+    state_.list.item_held = true;
     const int popup = state_.active_book == ActiveBook::securities ? 154 : 158;
     QWidget* client = window_.client();
     if (const int chosen =
@@ -269,7 +270,7 @@ void Shell::choose_range(int chosen, ListRange range) {
             bar->set_checked(item, item == chosen);
         }
     }
-    state_.list_range = range;
+    state_.list.range = range;
     route_generic(&ScreenCommands::refresh);
 }
 

@@ -9,10 +9,10 @@
 #include "household/category_report.h"
 #include "platform/device_window.h"
 #include "prices/closing_price_fetch_dialog.h"
+#include "screen_kit/screen_host.h"
+#include "screen_kit/shell_state.h"
 #include "securities/holdings.h"
 #include "shell/product_texts.h"
-#include "shell/screen_host.h"
-#include "shell/shell_state.h"
 #include "startup/data_file_saver.h"
 #include "store/store.h"
 
@@ -59,6 +59,8 @@ class Shell : public QObject, public ScreenHost {
     // What the screens see of the shell. A held item sets the held-item flag and shows the
     // book's popup (154 in the securities book, 158 otherwise); its choice is a command.
     ShellState& state() override { return state_; }
+    // The report shown last: "返回" goes back to where it was opened.
+    ReportMode report_mode() const { return report_mode_; }
     QWidget* client() override;
     QWidget* dialog_parent() override { return window_.screen(); }
     void add_to_screen(QWidget* widget) override;
@@ -104,6 +106,7 @@ class Shell : public QObject, public ScreenHost {
     PriceFetchPlaces price_fetch_places_;
     ProductTexts texts_;
     ShellState state_;
+    ReportMode report_mode_ = ReportMode::all_accounts;
     HoldingLists holdings_;
     DeviceWindow window_;
     std::unordered_map<int, std::function<void()>> commands_;

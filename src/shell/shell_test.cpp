@@ -15,7 +15,7 @@
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "startup/data_file_saver.h"
 #include "testing/temp_folder.h"
 #include "testing/ui_actions.h"
@@ -82,7 +82,7 @@ TEST_F(ShellTest, ARangeCommandMovesTheCheckAndRefreshesTheList) {
     EXPECT_TRUE(bar->is_checked(command::kRangeThisMonth));
     EXPECT_FALSE(bar->is_checked(command::kRangeAll));
     EXPECT_FALSE(bar->is_checked(command::kRangeToday));
-    EXPECT_EQ(shell.state().list_range, ListRange::this_month);
+    EXPECT_EQ(shell.state().list.range, ListRange::this_month);
     EXPECT_EQ(log, std::vector<std::string>{"records refresh"});
     shell.set_menu_bar(156);
     EXPECT_TRUE(shell.window().menu_bar()->is_checked(command::kRangeAll))
@@ -95,7 +95,7 @@ TEST_F(ShellTest, AHeldItemShowsTheBooksPopupAndSetsTheHeldFlag) {
     shell.state().screen_kind = ScreenKind::household_records;
     ui_seam::script_popup_choice(158, command::kEditRecord);
     shell.hold_item(QPoint(20, 40));
-    EXPECT_TRUE(shell.state().item_held);
+    EXPECT_TRUE(shell.state().list.item_held);
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{158});
     EXPECT_EQ(log, std::vector<std::string>{"records edit"});
 

@@ -54,6 +54,7 @@ std::optional<MainLine> main_line(const ShellState& state, std::u16string_view m
         case ScreenKind::household_records:
             return MainLine{labelled(u"收支合计:", total), total_rect(w, h)};
         case ScreenKind::category_list:
+        case ScreenKind::exchange_rates:
             return std::nullopt;
         case ScreenKind::category_report:
             return MainLine{labelled(u"总计:", total), total_rect(w, h)};
@@ -87,7 +88,7 @@ std::vector<SummaryLine> summary_lines(const ShellState& state, std::u16string_v
     const ScreenKind kind = state.screen_kind;
     if (kind == ScreenKind::category_report || kind == ScreenKind::trade_list ||
         kind == ScreenKind::profit_and_loss) {
-        lines.push_back({std::u16string(range_name(state.list_range)),
+        lines.push_back({std::u16string(range_name(state.list.range)),
                          {5, h - 50, w - 100, h - 35},
                          LineColour::blue,
                          LineAlignment::left});

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/shell_state.h"
+#include "screen_kit/shell_state.h"
 
 namespace pw {
 

@@ -95,7 +95,7 @@ TEST(SummaryLines, TheMainScreenKeepsTheLastScreensFiguresInBlack) {
 
 TEST(SummaryLines, ReportsAddTheirRangeAndTotals) {
     ShellState report = state_of(ActiveBook::household, ScreenKind::category_report, 30);
-    report.list_range = ListRange::today;
+    report.list.range = ListRange::today;
     report.figures.report_income_total = 100;
     report.figures.report_expense_total = -70;
     const auto lines = summary_lines(report, u"");
@@ -115,7 +115,7 @@ TEST(SummaryLines, ReportsAddTheirRangeAndTotals) {
                                      LineAlignment::left}));
 
     ShellState profit = state_of(ActiveBook::securities, ScreenKind::profit_and_loss, 5000);
-    profit.list_range = ListRange::this_month;
+    profit.list.range = ListRange::this_month;
     profit.figures.period_fees = 56;
     profit.figures.trade_count = 3;
     profit.figures.period_dividends = 200;

@@ -5,7 +5,7 @@
 #include "household/categories.h"
 #include "prices/closing_prices.h"
 #include "prices/price_file.h"
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "store/atomic_file.h"
 #include "store/file_keeping.h"
 

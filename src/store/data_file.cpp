@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <new>
 
-#include "memos/memo_list.h"
 #include "store/atomic_file.h"
 #include "store/byte_fields.h"
 #include "store/file_additions.h"
 #include "store/file_layout.h"
 #include "store/journal_operations.h"
 #include "store/mapped_file.h"
+#include "store/memo_restore.h"
 #include "store/password.h"
 #include "store/record_codec.h"
 

@@ -15,7 +15,7 @@
 #include "memos/memo_list.h"
 #include "memos/memo_schedule.h"
 #include "prices/closing_prices.h"
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "store/journal_operations.h"
 #include "testing/data_file_builder.h"
 #include "testing/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 #include "store/data_file.h"
 #include "testing/data_file_builder.h"
 

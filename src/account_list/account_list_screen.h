@@ -2,8 +2,8 @@
 
 #include <QObject>
 
+#include "screen_kit/screen_list.h"
 #include "securities/holdings.h"
-#include "shell/screen_list.h"
 #include "store/store.h"
 
 namespace pw {
@@ -19,21 +19,16 @@ class AccountListScreen : public QObject {
     // Builds the screen in place of the current one.
     static AccountListScreen* open(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    // Rows in collection order again, the total recomputed, the summary repainted.
-    void fill();
-
   private:
     AccountListScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    void new_account();
-    void edit_account();
-    void delete_account_with_confirmation();
-    void after_change(bool changed);
+    std::vector<Account*> accounts_of_the_book();
+    bool remove(Account& account);
 
     ScreenHost& host_;
     Store& store_;
     HoldingLists& holdings_;
-    ScreenList list_;
+    ScreenList<Account> list_;
 };
 
 }  // namespace pw

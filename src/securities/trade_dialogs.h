@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/device_dialog.h"
-#include "securities/shown_figures.h"
+#include "platform/figure_fields.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_dialog.h"
 

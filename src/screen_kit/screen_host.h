@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "shell/shell_state.h"
+#include "screen_kit/shell_state.h"
 
 class QWidget;
 

@@ -2,8 +2,8 @@
 
 #include "accounts/account_form.h"
 #include "prices/closing_prices.h"
-#include "securities_reports/fee_schedules.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
+#include "securities/fee_schedules.h"
 #include "testing/shell_fixture.h"
 
 namespace pw::testing {

@@ -6,7 +6,7 @@
 
 namespace pw {
 
-// How the securities dialogs show figures: money with two decimals, counts as whole numbers.
+// How dialogs show figures: money with two decimals, counts as whole numbers.
 inline void show_money(DeviceDialog& dialog, int id, double value) {
     dialog.set_text(id, to_qstring(money_text(value)));
 }

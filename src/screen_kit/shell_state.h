@@ -11,18 +11,17 @@ namespace pw {
 
 struct Holding;
 
-// Which screen fills the client area. The exchange-rate list and the securities account screen
-// share 5: the generic commands tell them apart by what the screen offers.
+// Which screen fills the client area.
 enum class ScreenKind : uint8_t {
-    account_list = 0,
-    household_records = 1,
-    category_list = 2,
-    category_report = 3,
-    reminders = 4,
-    exchange_rates = 5,
-    securities_account = 5,
-    trade_list = 6,
-    profit_and_loss = 7,
+    account_list,
+    household_records,
+    category_list,
+    category_report,
+    reminders,
+    exchange_rates,
+    securities_account,
+    trade_list,
+    profit_and_loss,
 };
 
 // The figures the lists compute when they are filled and the painter shows under them. They keep
@@ -40,22 +39,31 @@ struct SummaryFigures {
     std::optional<Date> oldest_price_day;
 };
 
-// What the shell remembers between screens; every screen reads and sets it.
-struct ShellState {
-    ActiveBook active_book = ActiveBook::main_screen;
-    ScreenKind screen_kind = ScreenKind::account_list;
-    ListRange list_range = ListRange::all;
-    int report_mode = 1;
+// How the list on the screen is shown, kept across the screens of a book.
+struct ListState {
+    ListRange range = ListRange::all;
     bool sort_flipped = false;  // the sort-direction flag
     bool item_held = false;     // a held item showed its popup; ignore the activation that follows
     // The household records list shows notes instead of category names in its middle column,
     // from the header click that chose them to the end of the run.
     bool notes_in_middle_column = false;
-    Transaction* current_record = nullptr;
-    Category* current_category = nullptr;
-    Memo* current_memo = nullptr;
-    Currency* current_currency = nullptr;
-    const Holding* current_holding = nullptr;
+};
+
+// The row each kind of list has chosen: the commands of the menus act on it.
+struct ChosenRows {
+    Transaction* record = nullptr;
+    Category* category = nullptr;
+    Memo* memo = nullptr;
+    Currency* currency = nullptr;
+    const Holding* holding = nullptr;
+};
+
+// What the shell remembers between screens.
+struct ShellState {
+    ActiveBook active_book = ActiveBook::main_screen;
+    ScreenKind screen_kind = ScreenKind::account_list;
+    ListState list;
+    ChosenRows chosen;
     SummaryFigures figures;
 };
 

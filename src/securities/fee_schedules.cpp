@@ -1,4 +1,4 @@
-#include "securities_reports/fee_schedules.h"
+#include "securities/fee_schedules.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "accounts/account_list_screen.h"
+#include "account_list/account_list_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
 #include "resources/account_dialogs.h"
-#include "shell/commands.h"
+#include "screen_kit/commands.h"
 #include "shell/shell.h"
 #include "shell/summary_lines.h"
 #include "store/journal_operations.h"
@@ -115,14 +115,14 @@ TEST_F(AccountListScreenTest, BalanceSortsFlipAndCurrencySortsDoNot) {
     shell.dispatch(command::kOpenHousehold);
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"甲", u"信用卡", u"乙"}));
     click_header(1);
-    EXPECT_TRUE(shell.state().sort_flipped);
+    EXPECT_TRUE(shell.state().list.sort_flipped);
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"甲", u"乙", u"信用卡"}))
         << "10.9 and 10.2 stay in order";
     click_header(1);
-    EXPECT_FALSE(shell.state().sort_flipped);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"信用卡", u"甲", u"乙"}));
     click_header(2);
-    EXPECT_FALSE(shell.state().sort_flipped) << "the currency column leaves the flag";
+    EXPECT_FALSE(shell.state().list.sort_flipped) << "the currency column leaves the flag";
     EXPECT_EQ(names(), (std::vector<std::u16string>{u"信用卡", u"甲", u"乙"}));
 }
 
@@ -137,7 +137,7 @@ TEST_F(AccountListScreenTest, ATapOpensTheRecordsAndAHoldOpensThePopupInstead) {
     EXPECT_EQ(ui_seam::shown_popups(), std::vector<int>{154});
     list()->tap_row(1);  // the tap that ends the hold
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::account_list);
-    EXPECT_FALSE(shell.state().item_held);
+    EXPECT_FALSE(shell.state().list.item_held);
     list()->tap_row(1);
     EXPECT_EQ(shell.state().screen_kind, ScreenKind::securities_account);
     EXPECT_EQ(store.current_account, shanghai_b);

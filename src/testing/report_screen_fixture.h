@@ -3,11 +3,11 @@
 #include "common/number_text.h"
 #include "platform/menu_bar.h"
 #include "platform/qt_text.h"
-#include "securities/securities_shell_fixture.h"
+#include "screen_kit/commands.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
-#include "shell/commands.h"
 #include "shell/summary_lines.h"
+#include "testing/securities_shell_fixture.h"
 
 namespace pw::testing {
 

@@ -5,9 +5,9 @@
 #include "accounts/accounts.h"
 #include "common/number_text.h"
 #include "common/text_encoding.h"
+#include "securities/fee_schedules.h"
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
-#include "securities_reports/fee_schedules.h"
 
 namespace pw::testing {
 
