@@ -145,7 +145,9 @@ TEST(RepaymentSchedule, OnlyTheLastBalanceMayReadMinusZero) {
         for (const RepaymentRow& row : rows) {
             for (const std::u16string* text : {&row.principal_part, &row.interest})
                 EXPECT_NE(*text, u"-0.00") << loan.principal << " row " << to_utf8(row.period);
-            if (&row != &rows.back()) EXPECT_NE(row.balance, u"-0.00") << to_utf8(row.period);
+            if (&row != &rows.back()) {
+                EXPECT_NE(row.balance, u"-0.00") << to_utf8(row.period);
+            }
         }
         const RepaymentTotals totals = repayment_totals(rows);
         for (const std::u16string* total : {&totals.principal, &totals.interest, &totals.payments})

@@ -34,8 +34,11 @@ class SecuritiesReports : public testing::SecuritiesBook {
         return sell(u"600000", u"400", u"11.00");
     }
 
-    std::vector<Transaction*> listed(ListRange range, const Date& today,
-                                     std::optional<std::u16string> code = std::nullopt) {
+    std::vector<Transaction*> listed(ListRange range, const Date& today) {
+        return profit_and_loss_entries(store.journal, {account, range, today, std::nullopt});
+    }
+
+    std::vector<Transaction*> listed(ListRange range, const Date& today, std::u16string code) {
         return profit_and_loss_entries(store.journal, {account, range, today, std::move(code)});
     }
 };

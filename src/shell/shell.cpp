@@ -131,7 +131,11 @@ Shell::Shell(Store& store, ProductTexts texts)
 
 void Shell::dispatch(int id) {
     const auto found = commands_.find(id);
-    if (found != commands_.end()) found->second();
+    if (found == commands_.end()) {
+        std::cerr << "pursewell: command " << id << " has no route\n";
+        return;
+    }
+    found->second();
 }
 
 QWidget* Shell::client() {
@@ -248,7 +252,11 @@ void Shell::set_screen_commands(ScreenKind kind, ScreenCommands commands) {
 
 void Shell::route_generic(std::function<void()> ScreenCommands::*command) {
     const auto found = screen_commands_.find(state_.screen_kind);
-    if (found == screen_commands_.end()) return;
+    if (found == screen_commands_.end()) {
+        std::cerr << "pursewell: screen " << static_cast<int>(state_.screen_kind)
+                  << " has no commands\n";
+        return;
+    }
     const std::function<void()>& handler = found->second.*command;
     if (handler) handler();
 }

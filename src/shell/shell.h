@@ -59,6 +59,10 @@ class Shell : public QObject, public ScreenHost {
     // What the screens see of the shell. A held item sets the held-item flag and shows the
     // book's popup (154 in the securities book, 158 otherwise); its choice is a command.
     ShellState& state() override { return state_; }
+    // Whether a command reaches an action, and whether the screen of a kind gave its commands;
+    // either missing is logged when it is asked for.
+    bool routes(int command) const { return commands_.contains(command); }
+    bool has_screen_commands(ScreenKind kind) const { return screen_commands_.contains(kind); }
     // The report shown last: "返回" goes back to where it was opened.
     ReportMode report_mode() const { return report_mode_; }
     QWidget* client() override;

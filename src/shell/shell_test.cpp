@@ -9,12 +9,14 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "accounts/accounts.h"
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 #include "platform/ui_seam.h"
+#include "resources/menus.h"
 #include "screen_kit/commands.h"
 #include "startup/data_file_saver.h"
 #include "testing/temp_folder.h"
@@ -262,6 +264,56 @@ TEST_F(ShellTest, ASaveWithoutRoomForItsBackupGoesAheadAndSaysSoOnce) {
     Store saved;
     ASSERT_EQ(load_data_file(saved, paths.data_file).outcome, LoadOutcome::loaded);
     EXPECT_EQ(saved.accounts.size(), 3u);
+}
+
+// Every item of every menu bar and popup leads somewhere; a command of no route is logged.
+TEST_F(ShellTest, EveryMenuItemHasARoute) {
+    std::vector<int> commands;
+    for (const int number : {102, 125, 126, 140, 141, 156, 157, 171}) {
+        for (const MenuButtonTemplate& button : menu_bar_resource(number).buttons) {
+            if (button.command) commands.push_back(button.command);
+            for (const MenuItemTemplate& item : button.popup) commands.push_back(item.command);
+        }
+    }
+    for (const int number : {154, 158}) {
+        for (const MenuItemTemplate& item : popup_resource(number).items)
+            commands.push_back(item.command);
+    }
+    for (const int command : commands) EXPECT_TRUE(shell.routes(command)) << command;
+
+    StandardErrorCapture log;
+    shell.dispatch(99999);
+    EXPECT_NE(log.text().find("command 99999 has no route"), std::string::npos) << log.text();
+}
+
+// Each screen the books open gives the shell its commands, under a kind of its own.
+TEST_F(ShellTest, EveryScreenOfTheBooksGivesItsCommands) {
+    Account* cash = add_account(store.accounts, {.name = u"现金", .kind = 1});
+    Account* shares = add_account(store.accounts, {.name = u"股票", .kind = 4});
+    const std::pair<ScreenKind, std::function<void()>> steps[] = {
+        {ScreenKind::account_list, [&] { shell.dispatch(command::kOpenHousehold); }},
+        {ScreenKind::household_records, [&] { shell.open_account_records(cash); }},
+        {ScreenKind::category_report, [&] { shell.dispatch(command::kReportCurrentAccount); }},
+        {ScreenKind::category_list, [&] { shell.dispatch(command::kCategoryList); }},
+        {ScreenKind::exchange_rates, [&] { shell.dispatch(command::kExchangeRates); }},
+        {ScreenKind::reminders, [&] { shell.dispatch(command::kMemoList); }},
+        {ScreenKind::securities_account,
+         [&] {
+             shell.dispatch(command::kOpenSecurities);
+             shell.open_account_records(shares);
+         }},
+        {ScreenKind::trade_list, [&] { shell.dispatch(command::kTradeList); }},
+        {ScreenKind::profit_and_loss, [&] { shell.dispatch(command::kProfitAndLoss); }},
+    };
+    std::set<ScreenKind> seen;
+    for (const auto& [kind, open] : steps) {
+        open();
+        EXPECT_EQ(shell.state().screen_kind, kind);
+        EXPECT_TRUE(shell.has_screen_commands(kind)) << static_cast<int>(kind);
+        seen.insert(kind);
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(ScreenKind::profit_and_loss) + 1)
+        << "every kind is a screen of its own";
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(FileKeepingTest, BackupsWithFutureNamesGoFirstWhenTheyAreOlder) {
 // password stands in its field, and every other byte is the file's.
 TEST_F(FileKeepingTest, ABackupOfAnOldFileHoldsTheVerifierOfItsPlainPassword) {
     DataFileFixture old_file;
-    old_file.password_check = u"1234";
+    // With its length: GCC 12 takes the copy of a bare literal here for an overread.
+    old_file.password_check.assign(u"1234", 4);
     const Bytes bytes = build_data_file(old_file);
     write_bytes(paths.data_file, bytes);
     ASSERT_EQ(back_up_data_file(paths, make_date_time(2026, 3, 4, 5, 6, 7)).detail, "");
