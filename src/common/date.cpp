@@ -40,6 +40,10 @@ Date make_date_time(int y, int m, int d, int hour, int minute, int second) {
     return date;
 }
 
+Date day_at_time_of(const Date& day, const Date& time) {
+    return make_date_time(day.year, day.month, day.day, time.hour, time.minute, time.second);
+}
+
 Date local_date_time(std::time_t moment) {
     std::tm local{};
     localtime_r(&moment, &local);

@@ -26,6 +26,9 @@ enum class ListRange { all = 0, today = 1, this_month = 2 };
 // A calendar date at midnight; the day of week is filled in.
 Date make_date(int year, int month, int day);
 Date make_date_time(int year, int month, int day, int hour, int minute, int second);
+// The day of `day` at the time of day of `time`: a date picker gives the day, and a record keeps
+// the time it was shown with.
+Date day_at_time_of(const Date& day, const Date& time);
 
 // The program's one clock: the local time, every member filled as the clock gives it; or the
 // moment a `FixedClock` holds.

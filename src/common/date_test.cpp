@@ -110,6 +110,13 @@ TEST(ListRange, SelectsAllTodayOrThisMonth) {
     EXPECT_FALSE(in_list_range(make_date(2002, 2, 10), ListRange::this_month, today));
 }
 
+// A picked day keeps the time of day the record was shown with, not the picker's.
+TEST(DayAtTimeOf, TakesTheDayOfOneAndTheTimeOfTheOther) {
+    const Date picked = make_date_time(2026, 2, 28, 0, 0, 0);
+    const Date shown = make_date_time(2003, 1, 5, 23, 59, 58);
+    EXPECT_EQ(day_at_time_of(picked, shown), make_date_time(2026, 2, 28, 23, 59, 58));
+}
+
 TEST(MakeDate, FillsTheDayOfWeek) {
     EXPECT_EQ(make_date(2026, 12, 13).day_of_week, 0);  // a Sunday
     EXPECT_EQ(make_date(2003, 5, 1).day_of_week, 4);    // a Thursday

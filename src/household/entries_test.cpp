@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "accounts/accounts.h"
@@ -144,6 +145,34 @@ TEST_F(EntriesTest, ATransferOpenedFromTheOtherSideKeepsBothBalances) {
     EXPECT_EQ(entry->other_amount, -50);
     EXPECT_EQ(a->balance, -50);
     EXPECT_EQ(b->balance, 50);
+}
+
+// The lists offer the categories in use and the other household accounts; a record opened for a
+// change keeps a category set aside or a target of another book, at the end of its list.
+TEST_F(EntriesTest, TheListsOfferWhatTheRecordNamesWhenOpenedForAChange) {
+    Account* shares = add_account(store.accounts, {.name = u"股票", .kind = 4});
+    wages->reserved = 1;
+    const EntryForm income_form{.kind = EntryKind::income, .category = wages};
+    const EntryForm transfer_form{.kind = EntryKind::transfer, .target = shares};
+    const struct {
+        const EntryForm* shown;
+        bool editing;
+        bool wages_offered;
+        bool shares_offered;
+    } cases[] = {{&income_form, false, false, false},
+                 {&income_form, true, true, false},
+                 {&transfer_form, false, false, false},
+                 {&transfer_form, true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editing);
+        const EntryChoices choices = entry_choices(store, *a, *c.shown, c.editing);
+        EXPECT_EQ(choices.categories.back() == wages, c.wages_offered);
+        EXPECT_EQ(choices.targets.back() == shares, c.shares_offered);
+        EXPECT_EQ(choices.targets.front(), b) << "the other household account";
+        EXPECT_EQ(std::count(choices.targets.begin(), choices.targets.end(), a), 0);
+        EXPECT_EQ(std::count(choices.categories.begin(), choices.categories.end(), wages),
+                  c.wages_offered ? 1 : 0);
+    }
 }
 
 TEST_F(EntriesTest, TheFormShowsTheAmountWithoutItsSign) {

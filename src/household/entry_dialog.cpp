@@ -1,44 +1,19 @@
 #include "household/entry_dialog.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "accounts/account_kinds.h"
 #include "household/entry_form.h"
 #include "platform/device_dialog.h"
 #include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/entry_dialogs.h"
+#include "screen_kit/choice_items.h"
 
 namespace pw {
 namespace {
 
 using namespace entry_dialog;
-
-// What the two lists offer, in the order of their items.
-struct Choices {
-    std::vector<Category*> categories;
-    std::vector<Account*> targets;
-};
-
-template <typename T>
-bool contains(const std::vector<T*>& items, const T* item) {
-    return std::find(items.begin(), items.end(), item) != items.end();
-}
-
-template <typename T>
-int index_of(const std::vector<T*>& items, const T* item) {
-    const auto found = std::find(items.begin(), items.end(), item);
-    return found == items.end() ? 0 : static_cast<int>(found - items.begin());
-}
-
-template <typename T>
-T* chosen(const std::vector<T*>& items, int64_t value) {
-    return value >= 0 && value < static_cast<int64_t>(items.size())
-               ? items[static_cast<size_t>(value)]
-               : nullptr;
-}
 
 // A second-level category stands one space in.
 QString category_text(const Category* category) {
@@ -46,24 +21,9 @@ QString category_text(const Category* category) {
     return to_qstring((category->sub_id != 0 ? u" " : u"") + category->name);
 }
 
-// The categories not set aside and the other household accounts.
-// A record opened for a change keeps what it names even when the lists would not offer it (a
-// category set aside, a foreign file's odd other side): it is added at the end, chosen.
-Choices fill_lists(DeviceDialog& dialog, Store& store, const Account& account,
-                   const EntryForm& shown, bool editing) {
-    Choices choices;
-    for (Category& category : store.categories) {
-        if (category.reserved == 0) choices.categories.push_back(&category);
-    }
-    for (Account& other : store.accounts) {
-        if (&other != &account && kind_in_book(other.kind, ActiveBook::household))
-            choices.targets.push_back(&other);
-    }
-    const bool transfer = shown.kind == EntryKind::transfer;
-    if (editing && !transfer && !contains(choices.categories, shown.category))
-        choices.categories.push_back(shown.category);
-    if (editing && transfer && shown.target && !contains(choices.targets, shown.target))
-        choices.targets.push_back(shown.target);
+EntryChoices fill_lists(DeviceDialog& dialog, Store& store, const Account& account,
+                        const EntryForm& shown, bool editing) {
+    EntryChoices choices = entry_choices(store, account, shown, editing);
     for (size_t i = 0; i < choices.categories.size(); ++i)
         dialog.add_item(kCategory, category_text(choices.categories[i]), static_cast<int64_t>(i));
     for (size_t i = 0; i < choices.targets.size(); ++i)
@@ -86,7 +46,7 @@ void show_tab(DeviceDialog& dialog, EntryKind kind) {
     dialog.show_control(kCategory, !transfer);
 }
 
-void show_form(DeviceDialog& dialog, const EntryForm& form, const Choices& choices) {
+void show_form(DeviceDialog& dialog, const EntryForm& form, const EntryChoices& choices) {
     dialog.select(kKindTabs, static_cast<int>(form.kind) - 1);
     dialog.select(kCategory, index_of(choices.categories, form.category));
     dialog.select(kTargetAccount, index_of(choices.targets, form.target));
@@ -98,18 +58,12 @@ void show_form(DeviceDialog& dialog, const EntryForm& form, const Choices& choic
     show_tab(dialog, form.kind);
 }
 
-// The picker gives the day; the time of day stays the one the entry was shown with.
-Date chosen_date(const DeviceDialog& dialog, const Date& shown) {
-    const Date day = dialog.date(kDate);
-    return make_date_time(day.year, day.month, day.day, shown.hour, shown.minute, shown.second);
-}
-
-EntryForm form_of(const DeviceDialog& dialog, const Choices& choices, const EntryForm& shown) {
+EntryForm form_of(const DeviceDialog& dialog, const EntryChoices& choices, const EntryForm& shown) {
     const std::u16string amount = to_u16(dialog.text(kAmount));
     return {.kind = static_cast<EntryKind>(dialog.selected(kKindTabs) + 1),
-            .date = chosen_date(dialog, shown.date),
-            .category = chosen(choices.categories, dialog.selected_value(kCategory)),
-            .target = chosen(choices.targets, dialog.selected_value(kTargetAccount)),
+            .date = day_at_time_of(dialog.date(kDate), shown.date),
+            .category = item_of_value(choices.categories, dialog.selected_value(kCategory)),
+            .target = item_of_value(choices.targets, dialog.selected_value(kTargetAccount)),
             .amount = amount,
             .exact_amount = amount == shown.amount ? shown.exact_amount : std::nullopt,
             .direction =
@@ -128,7 +82,7 @@ bool run_entry_dialog(QWidget* screen, Store& store, Account& account, Transacti
     dialog.set_items(kKindTabs,
                      {QStringLiteral("收入"), QStringLiteral("支出"), QStringLiteral("转帐")});
     const EntryForm shown = entry_form_of(editing, account, local_now());
-    const Choices choices = fill_lists(dialog, store, account, shown, editing != nullptr);
+    const EntryChoices choices = fill_lists(dialog, store, account, shown, editing != nullptr);
     show_form(dialog, shown, choices);
     dialog.on_tab_changed(kKindTabs,
                           [&](int now) { show_tab(dialog, static_cast<EntryKind>(now + 1)); });

@@ -1,7 +1,9 @@
 #include "household/entry_form.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "accounts/account_kinds.h"
 #include "common/number_reading.h"
 #include "common/number_text.h"
 
@@ -15,7 +17,30 @@ EntryKind kind_of(const Transaction& entry) {
     return household ? static_cast<EntryKind>(entry.kind) : EntryKind::income;
 }
 
+template <typename T>
+bool contains(const std::vector<T*>& items, const T* item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 }  // namespace
+
+EntryChoices entry_choices(Store& store, const Account& account, const EntryForm& shown,
+                           bool editing) {
+    EntryChoices choices;
+    for (Category& category : store.categories) {
+        if (category.reserved == 0) choices.categories.push_back(&category);
+    }
+    for (Account& other : store.accounts) {
+        if (&other != &account && kind_in_book(other.kind, ActiveBook::household))
+            choices.targets.push_back(&other);
+    }
+    const bool transfer = shown.kind == EntryKind::transfer;
+    if (editing && !transfer && !contains(choices.categories, shown.category))
+        choices.categories.push_back(shown.category);
+    if (editing && transfer && shown.target && !contains(choices.targets, shown.target))
+        choices.targets.push_back(shown.target);
+    return choices;
+}
 
 EntryForm entry_form_of(const Transaction* editing, const Account& account, const Date& today) {
     if (!editing) return {.date = today};

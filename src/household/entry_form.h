@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/refusal.h"
 #include "household/entries.h"
+#include "store/store.h"
 
 namespace pw {
 
@@ -24,6 +26,17 @@ struct EntryForm {
     TransferDirection direction = TransferDirection::in;
     std::u16string note;
 };
+
+// What the dialog's two lists offer, in the order of their items: the categories not set aside
+// and the other household accounts of `account`. A record opened for a change keeps what it names
+// even when the lists would not offer it (a category set aside, a foreign file's odd other side):
+// it is added at the end.
+struct EntryChoices {
+    std::vector<Category*> categories;
+    std::vector<Account*> targets;
+};
+EntryChoices entry_choices(Store& store, const Account& account, const EntryForm& shown,
+                           bool editing);
 
 // The dialog's first texts: a new income dated `today`, or the entry as `account` books it (the
 // amount without its sign, a transfer's direction from the booked amount and its other account

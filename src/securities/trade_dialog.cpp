@@ -13,12 +13,6 @@ namespace {
 using trade_dialog::kDate;
 using trade_dialog::kDelete;
 
-// The picker gives the day; the time of day stays the one the record was shown with.
-Date chosen_date(const DeviceDialog& dialog, const Date& shown) {
-    const Date day = dialog.date(kDate);
-    return make_date_time(day.year, day.month, day.day, shown.hour, shown.minute, shown.second);
-}
-
 bool confirm_delete(DeviceDialog& dialog) {
     return ui_seam::show_message(&dialog,
                                  {u"确实要删除此交易记录吗？", u"账户信息", MessageIcon::warning},
@@ -75,7 +69,7 @@ TradeOutcome run_trade_dialog(DeviceDialog& dialog, const TradeSession& session,
         [&]() -> TradeCheck {
             if (auto full = check_journal_room(session.store.journal, record == nullptr))
                 return *full;
-            return check(chosen_date(dialog, shown));
+            return check(day_at_time_of(dialog.date(kDate), shown));
         },
         std::move(control_of),
         [&](const SecuritiesValues& values) {

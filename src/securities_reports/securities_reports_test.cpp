@@ -200,12 +200,15 @@ TEST_F(SecuritiesReports, TheQueryFindsTheFirstHoldingOfTheCodeInAnyAccount) {
     EXPECT_EQ(std::get<const Holding*>(found)->account, other);
     EXPECT_EQ(std::get<const Holding*>(found), holdings.find(other, u"000001"));
 
-    const UserMessage empty{u"请输入您想查看的股票代码!", u"提醒", MessageIcon::warning};
-    const UserMessage not_found{u"没有找到您想查找的记录！", u"提醒", MessageIcon::warning};
-    EXPECT_EQ(std::get<UserMessage>(find_queried_holding(holdings, u"")), empty);
-    EXPECT_EQ(std::get<UserMessage>(find_queried_holding(holdings, u"   ")), not_found);
-    EXPECT_EQ(std::get<UserMessage>(find_queried_holding(holdings, u"00000")), not_found);
-    EXPECT_EQ(std::get<UserMessage>(find_queried_holding(holdings, u"000001 ")), not_found);
+    using Refused = Refusal<StockQueryField>;
+    const Refused empty{{u"请输入您想查看的股票代码!", u"提醒", MessageIcon::warning},
+                        StockQueryField::code};
+    const Refused not_found{{u"没有找到您想查找的记录！", u"提醒", MessageIcon::warning},
+                            StockQueryField::code};
+    EXPECT_EQ(std::get<Refused>(find_queried_holding(holdings, u"")), empty);
+    EXPECT_EQ(std::get<Refused>(find_queried_holding(holdings, u"   ")), not_found);
+    EXPECT_EQ(std::get<Refused>(find_queried_holding(holdings, u"00000")), not_found);
+    EXPECT_EQ(std::get<Refused>(find_queried_holding(holdings, u"000001 ")), not_found);
 }
 
 // Only the first seven characters of the field are read.

@@ -1,6 +1,7 @@
 #include "securities_reports/stock_query_dialog.h"
 
 #include "platform/device_dialog.h"
+#include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/report_dialogs.h"
@@ -12,16 +13,10 @@ const Holding* run_stock_query_dialog(QWidget* screen, const HoldingLists& holdi
     using stock_query_dialog::kCode;
     DeviceDialog dialog(screen, stock_query_dialog::dialog_template());
     const Holding* found = nullptr;
-    dialog.on_click(kIdOk, [&] {
-        const auto result = find_queried_holding(holdings, to_u16(dialog.text(kCode)));
-        if (const auto* refused = std::get_if<UserMessage>(&result)) {
-            ui_seam::show_message(&dialog, *refused);
-            dialog.focus(kCode);
-            return;
-        }
-        found = std::get<const Holding*>(result);
-        dialog.end(kIdOk);
-    });
+    on_confirm<const Holding*, StockQueryField>(
+        dialog, [&] { return find_queried_holding(holdings, to_u16(dialog.text(kCode))); },
+        [](StockQueryField) { return kCode; },
+        [&](const Holding* const& holding) { found = holding; });
     dialog.focus(kCode);
     ui_seam::run_dialog(dialog);
     return found;

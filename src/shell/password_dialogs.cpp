@@ -1,6 +1,7 @@
 #include "shell/password_dialogs.h"
 
 #include "platform/device_dialog.h"
+#include "platform/dialog_confirm.h"
 #include "platform/qt_text.h"
 #include "platform/ui_seam.h"
 #include "resources/shell_dialogs.h"
@@ -28,20 +29,21 @@ void run_set_password_dialog(QWidget* screen, Store& store,
                              const std::function<SaveResult()>& save) {
     DeviceDialog dialog(screen, set_password_dialog::dialog_template());
     dialog.focus(set_password_dialog::kNewPassword);
-    dialog.on_click(kIdOk, [&] {
-        const QString password = dialog.text(set_password_dialog::kNewPassword);
-        if (password != dialog.text(set_password_dialog::kRepeatedPassword)) {
-            ui_seam::show_message(&dialog, {u"确认密码和密码不匹配!", u"错误", MessageIcon::error});
-            dialog.focus(set_password_dialog::kNewPassword);
-            return;
-        }
-        set_password(store, to_u16(password));
-        if (const SaveResult saved = save(); !saved.saved) {
-            ui_seam::show_message(
-                &dialog, save_failure_message(u"密码已设定，但数据文件保存失败！", u"错误", saved));
-        }
-        dialog.end(kIdOk);
-    });
+    on_confirm<std::u16string, NewPasswordField>(
+        dialog,
+        [&] {
+            return check_new_password(to_u16(dialog.text(set_password_dialog::kNewPassword)),
+                                      to_u16(dialog.text(set_password_dialog::kRepeatedPassword)));
+        },
+        [](NewPasswordField) { return set_password_dialog::kNewPassword; },
+        [&](const std::u16string& password) {
+            set_password(store, password);
+            if (const SaveResult saved = save(); !saved.saved) {
+                ui_seam::show_message(
+                    &dialog,
+                    save_failure_message(u"密码已设定，但数据文件保存失败！", u"错误", saved));
+            }
+        });
     ui_seam::run_dialog(dialog);
 }
 

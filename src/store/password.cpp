@@ -90,6 +90,15 @@ bool verify_password(const Store& store, std::u16string_view typed) {
     return sodium_memcmp(hash.data(), blob.data() + 1 + kSaltSize, kHashSize) == 0;
 }
 
+CheckResult<std::u16string, NewPasswordField> check_new_password(std::u16string typed,
+                                                                 std::u16string_view repeated) {
+    if (typed != repeated) {
+        return Refusal<NewPasswordField>{{u"确认密码和密码不匹配!", u"错误", MessageIcon::error},
+                                         NewPasswordField::password};
+    }
+    return typed;
+}
+
 void set_password(Store& store, std::u16string_view password) {
     store.password_check = password.empty() ? std::u16string() : make_password_verifier(password);
 }

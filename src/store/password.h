@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/refusal.h"
 #include "store/data_file.h"
 #include "store/store.h"
 
@@ -17,6 +18,10 @@ bool is_password_verifier(std::u16string_view stored);
 bool has_password(const Store& store);
 // True when the typed text matches the held verifier (or the old plain password).
 bool verify_password(const Store& store, std::u16string_view typed);
+// The new password when it was typed the same both times; else the refusal, on its first field.
+enum class NewPasswordField { password };
+CheckResult<std::u16string, NewPasswordField> check_new_password(std::u16string typed,
+                                                                 std::u16string_view repeated);
 // Holds the verifier of a non-empty password, or no password for an empty one.
 void set_password(Store& store, std::u16string_view password);
 // Replaces an old plain-text password by its verifier; done before every save.

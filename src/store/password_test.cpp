@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include "common/text_encoding.h"
 #include "testing/temp_folder.h"
 
 namespace pw {
@@ -58,6 +59,28 @@ TEST(PasswordVerifier, APlainPasswordIsReplacedAtTheNextSave) {
     ASSERT_EQ(load_data_file(loaded, folder / "PWELL.DAT").outcome, LoadOutcome::loaded);
     EXPECT_EQ(loaded.password_check, store.password_check);
     EXPECT_TRUE(verify_password(loaded, u"abc123"));
+}
+
+// The password is set only when both fields hold the same text, to the unit.
+TEST(SetPassword, TheRepeatedPasswordMustMatch) {
+    const Refusal<NewPasswordField> mismatch{
+        {u"确认密码和密码不匹配!", u"错误", MessageIcon::error}, NewPasswordField::password};
+    const struct {
+        std::u16string typed;
+        std::u16string repeated;
+        bool accepted;
+    } cases[] = {{u"1234", u"1234", true},   {u"", u"", true},         {u"1234", u"12", false},
+                 {u"1234", u"1234 ", false}, {u"密码", u"密码", true}, {u"", u"1", false}};
+    for (const auto& c : cases) {
+        const auto checked = check_new_password(c.typed, c.repeated);
+        if (c.accepted) {
+            ASSERT_TRUE(std::holds_alternative<std::u16string>(checked)) << to_utf8(c.typed);
+            EXPECT_EQ(std::get<std::u16string>(checked), c.typed);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Refusal<NewPasswordField>>(checked));
+            EXPECT_EQ(std::get<Refusal<NewPasswordField>>(checked), mismatch);
+        }
+    }
 }
 
 TEST(SetPassword, HoldsTheVerifierAndAnEmptyPasswordRemovesIt) {
