@@ -70,7 +70,8 @@ TEST(SetPassword, TheRepeatedPasswordMustMatch) {
         std::u16string repeated;
         bool accepted;
     } cases[] = {{u"1234", u"1234", true},   {u"", u"", true},         {u"1234", u"12", false},
-                 {u"1234", u"1234 ", false}, {u"密码", u"密码", true}, {u"", u"1", false}};
+                 {u"1234", u"1234 ", false}, {u"密码", u"密码", true}, {u"", u"1", false},
+                 {u"1234", u"1243", false}};
     for (const auto& c : cases) {
         const auto checked = check_new_password(c.typed, c.repeated);
         if (c.accepted) {
