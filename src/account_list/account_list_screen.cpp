@@ -37,6 +37,8 @@ ListDescription<Account> account_list() {
             .icon_of = [](const Account& account) { return icon_of_kind(account.kind); },
             .flips_direction = [](int column) { return column == 0 || column == 1; },
             .compare = compare_accounts,
+            .sort_key = account_sort_key,
+            .text_key = account_text_key,
             .texts = {.caption = u"账户信息",
                       .nothing_to_edit = u"请选择要修改的账户!",
                       .nothing_to_delete = u"请选择要删除的账户!",

@@ -33,6 +33,16 @@ int compare_accounts(const Account& a, const Account& b, int column, bool flippe
     return flipped ? -result : result;
 }
 
+std::optional<double> account_sort_key(const Account& account, int column) {
+    if (column != 1) return std::nullopt;
+    return account.balance;
+}
+
+std::optional<std::u16string_view> account_text_key(const Account& account, int column) {
+    if (column != 0) return std::nullopt;
+    return account.name;
+}
+
 std::vector<Account*> account_picker_items(AccountList& accounts, Account& current,
                                            ActiveBook book) {
     std::vector<Account*> items{&current};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "store/account_list.h"
@@ -17,6 +19,9 @@ double account_list_total(const std::vector<Account*>& rows, ActiveBook book);
 // The column sorts: names by code units, balances by their difference cut to a whole number (so
 // balances closer than 1 are equal), currencies all equal; reversed while the flag is set.
 int compare_accounts(const Account& a, const Account& b, int column, bool flipped);
+// The same orders from keys read once a row: the balance, or the name.
+std::optional<double> account_sort_key(const Account& account, int column);
+std::optional<std::u16string_view> account_text_key(const Account& account, int column);
 
 // The account picker: the current account first, then every other account of the book.
 std::vector<Account*> account_picker_items(AccountList& accounts, Account& current,

@@ -32,7 +32,10 @@ ListDescription<const ReportRow> report_list(ReportMode mode) {
             .one_click_activation = false,
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
-            .compare = compare_report_rows};
+            .compare = compare_report_rows,
+            .sort_key = report_row_sort_key,
+            .key_order = money_order,
+            .text_key = report_row_text_key};
 }
 
 }  // namespace

@@ -42,10 +42,8 @@ ListDescription<Transaction> records_list(ShellState& state, Store& store,
             .flips_direction = [](int column) { return column != kMiddleColumn; },
             .header_clicked = std::move(header_clicked),
             .compare = compare_entries,
-            .sort_key = [](const Transaction& entry, int column) -> std::optional<double> {
-                if (column != 0) return std::nullopt;
-                return static_cast<double>(day_number(entry.date));
-            },
+            .sort_key = entry_sort_key,
+            .key_order = money_order,
             .texts = {.caption = u"收支记账",
                       .nothing_to_edit = u"请选择要修改的收支记录!",
                       .nothing_to_delete = u"请选择要删除的收支记录!",

@@ -150,6 +150,18 @@ TEST_F(HouseholdRecordsScreenTest, AmountsSortAsTheHandheldCutThem) {
     EXPECT_EQ(column(2), (Texts{QStringLiteral("1.20"), QStringLiteral("2.90")}));
 }
 
+// The first amount is cut to a whole number before the second is taken from it: 4.99 goes before
+// 5.50 rising, though the two are less than 1 apart, and falling neither moves.
+TEST_F(HouseholdRecordsScreenTest, AmountsUnderOneApartSortByTheFirstCutFirst) {
+    book(EntryKind::income, 5.5, make_date(2003, 1, 1));
+    book(EntryKind::income, 4.99, make_date(2003, 1, 2));
+    open_records_of(a);
+    list()->notifications.column_clicked(2);
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("5.50"), QStringLiteral("4.99")}));
+    list()->notifications.column_clicked(2);
+    EXPECT_EQ(column(2), (Texts{QStringLiteral("4.99"), QStringLiteral("5.50")}));
+}
+
 TEST_F(HouseholdRecordsScreenTest, RangesMoveTheCheckMarkAndNarrowTheList) {
     const Date now = local_now();
     book(EntryKind::income, 1, make_date_time(now.year, now.month, now.day, 23, 59, 0));

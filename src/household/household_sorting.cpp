@@ -5,13 +5,26 @@
 #include "common/sort_order.h"
 
 namespace pw {
-namespace {
 
 int money_order(double a, double b) {
     return sign_of(std::trunc(std::trunc(a) - b));
 }
 
-}  // namespace
+std::optional<double> entry_sort_key(const Transaction& entry, int column) {
+    if (column == 0) return static_cast<double>(day_number(entry.date));
+    if (column == 2) return entry.amount;
+    return std::nullopt;
+}
+
+std::optional<double> report_row_sort_key(const ReportRow& row, int column) {
+    if (column == 1) return row.sum;
+    return std::nullopt;
+}
+
+std::optional<std::u16string_view> report_row_text_key(const ReportRow& row, int column) {
+    if (column != 0) return std::nullopt;
+    return row.category ? std::u16string_view(row.category->name) : std::u16string_view();
+}
 
 int compare_entries(const Transaction& a, const Transaction& b, int column, bool flipped) {
     int result = 0;

@@ -49,6 +49,23 @@ void ListModel::sort_rows_by_key(const std::function<double(const void*)>& key_o
     });
 }
 
+void ListModel::sort_rows_by_text(const std::function<std::u16string_view(const void*)>& text_of,
+                                  bool flipped) {
+    reorder_rows([&] {
+        std::vector<std::pair<std::u16string_view, const void*>> keyed;
+        keyed.reserve(rows_.size());
+        for (const void* row : rows_) keyed.emplace_back(text_of(row), row);
+        const auto ascending = [](const auto& a, const auto& b) { return a.first < b.first; };
+        const auto descending = [](const auto& a, const auto& b) { return b.first < a.first; };
+        if (flipped) {
+            std::stable_sort(keyed.begin(), keyed.end(), descending);
+        } else {
+            std::stable_sort(keyed.begin(), keyed.end(), ascending);
+        }
+        for (size_t row = 0; row < rows_.size(); ++row) rows_[row] = keyed[row].second;
+    });
+}
+
 void ListModel::reorder_rows(const std::function<void()>& reorder) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The selection and the current row are persistent indexes: they follow their records.

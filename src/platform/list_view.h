@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/device_timer.h"
@@ -43,6 +44,10 @@ class ListModel : public QAbstractTableModel {
     // records inside every comparison would cost most of the sort.
     void sort_rows_by_key(const std::function<double(const void*)>& key_of,
                           const std::function<bool(double, double)>& less);
+    // The same by a text read once from each record (a code, a name), in code-unit order, reversed
+    // when `flipped`. The texts must outlive the sort.
+    void sort_rows_by_text(const std::function<std::u16string_view(const void*)>& text_of,
+                           bool flipped);
     const void* record(int row) const;
     QString text(int row, int column) const;
     int row_of(const void* record) const;

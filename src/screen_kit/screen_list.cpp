@@ -72,23 +72,19 @@ void ListKit::sort_by(int column) {
     if (!rules_.compare) return;
     const bool flipped = list.sort_flipped;
     ListModel* model = view_->list_model();
-    if (keyed_column(column)) {
+    if (column_has(rules_.sort_key, column)) {
+        const auto order = rules_.key_order ? rules_.key_order : whole_difference_order;
         model->sort_rows_by_key(
             [this, column](const void* row) { return *rules_.sort_key(row, column); },
-            [flipped](double a, double b) {
-                return directed(whole_difference_order(a, b), flipped) < 0;
-            });
-        return;
+            [flipped, &order](double a, double b) { return directed(order(a, b), flipped) < 0; });
+    } else if (column_has(rules_.text_key, column)) {
+        model->sort_rows_by_text(
+            [this, column](const void* row) { return *rules_.text_key(row, column); }, flipped);
+    } else {
+        model->sort_rows([this, column, flipped](const void* a, const void* b) {
+            return rules_.compare(a, b, column, flipped) < 0;
+        });
     }
-    model->sort_rows([this, column, flipped](const void* a, const void* b) {
-        return rules_.compare(a, b, column, flipped) < 0;
-    });
-}
-
-// Whether a column has keys is a matter of the column alone: the first row tells.
-bool ListKit::keyed_column(int column) const {
-    const void* first = view_->list_model()->record(0);
-    return rules_.sort_key && first && rules_.sort_key(first, column).has_value();
 }
 
 bool ListKit::can_edit(const void* chosen) const {

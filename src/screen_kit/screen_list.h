@@ -39,9 +39,14 @@ struct ListDescription {
     // Negative when `a` goes before `b` in a sort by `column` under the direction flag; a list
     // without one keeps its order.
     std::function<int(const Row& a, const Row& b, int column, bool flipped)> compare;
-    // The number a column sorts by, read once per row; the rows are then ordered by the whole
-    // difference of their keys, as `compare` orders them. None for a column `compare` sorts.
+    // The number a column sorts by, read once per row; the rows are then ordered by `key_order`
+    // of their keys (by default the whole difference of the two), as `compare` orders them. None
+    // for a column that sorts otherwise.
     std::function<std::optional<double>(const Row& row, int column)> sort_key;
+    std::function<int(double a, double b)> key_order;
+    // The text a column sorts by in code units (a code, a name), read once per row; none for a
+    // column that sorts otherwise.
+    std::function<std::optional<std::u16string_view>(const Row& row, int column)> text_key;
     ListTexts texts;
 };
 
@@ -75,6 +80,8 @@ class ListKit {
         std::function<void(int column)> header_clicked;
         std::function<int(const void* a, const void* b, int column, bool flipped)> compare;
         std::function<std::optional<double>(const void* row, int column)> sort_key;
+        std::function<int(double a, double b)> key_order;
+        std::function<std::optional<std::u16string_view>(const void* row, int column)> text_key;
         std::function<void(const void* row)> chosen;
         std::function<void(const void* row)> opened;
     };
@@ -102,7 +109,12 @@ class ListKit {
     void fit_above_input_panel(bool panel_on);
     void tapped(int row);
     void sort_by(int column);
-    bool keyed_column(int column) const;
+    // Whether a column has keys is a matter of the column alone: the first row tells.
+    template <typename KeyOf>
+    bool column_has(const KeyOf& key_of, int column) const {
+        const void* first = view_->list_model()->record(0);
+        return key_of && first && key_of(first, column).has_value();
+    }
 
     ScreenHost& host_;
     Rules rules_;
@@ -177,7 +189,8 @@ class ScreenList : public ListKit {
             .one_click_activation = d.one_click_activation,
             .hold_enabled = d.hold_enabled,
             .flips_direction = std::move(d.flips_direction),
-            .header_clicked = std::move(d.header_clicked)};
+            .header_clicked = std::move(d.header_clicked),
+            .key_order = std::move(d.key_order)};
         if (d.icon_of) {
             rules.icon_of = [icon_of = std::move(d.icon_of)](const void* row) {
                 return icon_of(*typed(row));
@@ -192,6 +205,11 @@ class ScreenList : public ListKit {
         if (d.sort_key) {
             rules.sort_key = [sort_key = std::move(d.sort_key)](const void* row, int column) {
                 return sort_key(*typed(row), column);
+            };
+        }
+        if (d.text_key) {
+            rules.text_key = [text_key = std::move(d.text_key)](const void* row, int column) {
+                return text_key(*typed(row), column);
             };
         }
         if (handlers.chosen) {

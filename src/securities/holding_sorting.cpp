@@ -24,6 +24,24 @@ int ascending(const Holding& a, const Holding& b, int column) {
 
 }  // namespace
 
+std::optional<double> holding_sort_key(const Holding& holding, int column) {
+    switch (column) {
+        case 1:
+            return static_cast<double>(holding.quantity);
+        case 2:
+            return std::fabs(holding.cost);
+        case 3:
+            return std::fabs(holding.market_value);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::u16string_view> holding_text_key(const Holding& holding, int column) {
+    if (column != 0) return std::nullopt;
+    return holding.code;
+}
+
 int compare_holdings(const Holding& a, const Holding& b, int column, bool flipped) {
     return directed(ascending(a, b, column), flipped);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "securities/holdings.h"
 
 namespace pw {
@@ -8,5 +11,10 @@ namespace pw {
 // set. "代码" by code units, "数量" by quantity, "持仓成本" and "证券市值" by the whole part of the
 // difference of the absolute figures, so figures less than 1 apart compare equal.
 int compare_holdings(const Holding& a, const Holding& b, int column, bool flipped);
+
+// The number or the text a column sorts by, read once a row: ordered by the whole difference (the
+// texts by code units), they give the order `compare_holdings` gives.
+std::optional<double> holding_sort_key(const Holding& holding, int column);
+std::optional<std::u16string_view> holding_text_key(const Holding& holding, int column);
 
 }  // namespace pw

@@ -37,7 +37,9 @@ ListDescription<const Holding> holdings_list() {
                 },
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
-            .compare = compare_holdings};
+            .compare = compare_holdings,
+            .sort_key = holding_sort_key,
+            .text_key = holding_text_key};
 }
 
 // The holdings are valued at prices at least this current; an unknown day is the oldest.

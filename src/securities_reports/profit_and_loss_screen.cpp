@@ -60,7 +60,8 @@ ListDescription<Transaction> profit_and_loss_list(const KindIcons& icons) {
             .hold_enabled = false,
             .flips_direction = [](int) { return true; },
             .compare = compare_profit_and_loss_rows,
-            .sort_key = profit_and_loss_row_key};
+            .sort_key = profit_and_loss_row_key,
+            .text_key = report_row_code};
 }
 
 void show_sums(SummaryFigures& figures, const ProfitAndLossSums& sums) {

@@ -42,6 +42,11 @@ std::optional<double> profit_and_loss_row_key(const Transaction& trade, int colu
     return std::nullopt;
 }
 
+std::optional<std::u16string_view> report_row_code(const Transaction& record, int column) {
+    if (column != kCodeColumn) return std::nullopt;
+    return record.code;
+}
+
 int compare_trade_rows(const Transaction& a, const Transaction& b, const Account& account,
                        int column, bool flipped) {
     const auto key_of = [&](const Transaction& record) {

@@ -47,7 +47,8 @@ ListDescription<Transaction> trade_list(const Store& store) {
             .sort_key = [&store](const Transaction& record, int column) -> std::optional<double> {
                 if (!store.current_account) return std::nullopt;
                 return trade_row_key(record, *store.current_account, column);
-            }};
+            },
+            .text_key = report_row_code};
 }
 
 }  // namespace
