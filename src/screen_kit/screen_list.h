@@ -96,6 +96,7 @@ class ListKit {
     bool confirm_delete(const void* chosen) const;
     // On disk first, when something changed.
     void save_if(bool changed) const;
+    ScreenHost& host() const { return host_; }
 
   public:
     ListView* view() const { return view_; }
@@ -136,9 +137,9 @@ std::vector<Row*> every_row(Collection& collection) {
 template <class Row>
 class ScreenList : public ListKit {
   public:
+    // `rules_of` takes all but the texts.
     ScreenList(ScreenHost& host, ListDescription<Row> description, ListHandlers<Row> handlers)
         : ListKit(host, rules_of(std::move(description), handlers), std::move(description.texts)),
-          host_(host),
           handlers_(std::move(handlers)) {}
 
     // The rows again, their figures, the footer repainted.
@@ -146,7 +147,7 @@ class ScreenList : public ListKit {
         const std::vector<Row*> rows = handlers_.rows();
         show_rows({rows.begin(), rows.end()});
         if (handlers_.show_figures) handlers_.show_figures(rows);
-        host_.repaint();
+        host().repaint();
     }
 
     // On disk first, then on the screen.
@@ -221,7 +222,6 @@ class ScreenList : public ListKit {
         return rules;
     }
 
-    ScreenHost& host_;
     ListHandlers<Row> handlers_;
 };
 
