@@ -34,8 +34,8 @@ LAYERS = [
 # dialog templates of resources/ are plain data that the core may read its field lengths from.
 UI_FOLDERS = {"platform", "resources", "screen_kit", "shell", "testing"}
 UI_NAME = re.compile(r"_(screen|dialog|widget)s?(_test)?\.(h|cpp)$")
-PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
-QT_INCLUDE = re.compile(r"^\s*#\s*include\s+<Q")
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".inl", ".cc", ".cpp")
 
 
 def is_test(path):
@@ -52,12 +52,22 @@ def faults_of(src, relative):
     faults = []
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         where = f"src/{relative}:{number}"
-        if QT_INCLUDE.match(line) and is_core(relative):
-            faults.append(f"{where}: a core file includes Qt; name it as a screen, dialog or widget")
-        match = PROJECT_INCLUDE.match(line)
+        match = INCLUDE.match(line)
         if not match:
             continue
-        target, name = match.groups()
+        bracket, included = match.groups()
+        parts = included.split("/")
+        if bracket == "<" and parts[0].startswith("Q"):
+            if is_core(relative):
+                faults.append(f"{where}: a core file includes Qt; name it as a screen, dialog or "
+                              "widget")
+            continue
+        if ".." in parts or included.startswith("/"):
+            faults.append(f"{where}: includes {included}; name a project header from src/")
+            continue
+        if len(parts) < 2 or (bracket == "<" and parts[0] not in LAYERS):
+            continue  # a header of the library or the system
+        target, name = parts[0], "/".join(parts[1:])
         if target not in LAYERS:
             faults.append(f"{where}: includes from {target}/, which is in no layer")
         elif not is_test(relative) and LAYERS.index(target) > LAYERS.index(folder):
@@ -75,8 +85,12 @@ def main(src):
         if folder.name not in LAYERS:
             faults.append(f"src/{folder.name}/ is in no layer: add it to LAYERS")
     for path in sorted(src.rglob("*")):
-        if path.suffix in (".h", ".cpp") and path.parent != src:
-            faults.extend(faults_of(src, path.relative_to(src)))
+        if path.suffix not in SOURCE_SUFFIXES:
+            continue
+        if path.parent == src:
+            faults.append(f"src/{path.name} is in no folder: put it in the folder of its layer")
+            continue
+        faults.extend(faults_of(src, path.relative_to(src)))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -38,9 +38,8 @@ std::optional<double> account_sort_key(const Account& account, int column) {
     return account.balance;
 }
 
-std::optional<std::u16string_view> account_text_key(const Account& account, int column) {
-    if (column != 0) return std::nullopt;
-    return account.name;
+const std::u16string* account_text_key(const Account& account, int column) {
+    return column == 0 ? &account.name : nullptr;
 }
 
 std::vector<Account*> account_picker_items(AccountList& accounts, Account& current,

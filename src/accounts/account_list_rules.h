@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "store/account_list.h"
@@ -21,7 +21,7 @@ double account_list_total(const std::vector<Account*>& rows, ActiveBook book);
 int compare_accounts(const Account& a, const Account& b, int column, bool flipped);
 // The same orders from keys read once a row: the balance, or the name.
 std::optional<double> account_sort_key(const Account& account, int column);
-std::optional<std::u16string_view> account_text_key(const Account& account, int column);
+const std::u16string* account_text_key(const Account& account, int column);
 
 // The account picker: the current account first, then every other account of the book.
 std::vector<Account*> account_picker_items(AccountList& accounts, Account& current,

@@ -21,9 +21,11 @@ std::optional<double> report_row_sort_key(const ReportRow& row, int column) {
     return std::nullopt;
 }
 
-std::optional<std::u16string_view> report_row_text_key(const ReportRow& row, int column) {
-    if (column != 0) return std::nullopt;
-    return row.category ? std::u16string_view(row.category->name) : std::u16string_view();
+const std::u16string* report_row_text_key(const ReportRow& row, int column) {
+    // A row of no category sorts as an empty name.
+    static const std::u16string kNoName;
+    if (column != 0) return nullptr;
+    return row.category ? &row.category->name : &kNoName;
 }
 
 int compare_entries(const Transaction& a, const Transaction& b, int column, bool flipped) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "household/category_report.h"
 #include "store/records.h"
@@ -20,7 +20,7 @@ int money_order(double a, double b);
 // by `money_order` (texts by code units) give the orders the comparisons below give.
 std::optional<double> entry_sort_key(const Transaction& entry, int column);
 std::optional<double> report_row_sort_key(const ReportRow& row, int column);
-std::optional<std::u16string_view> report_row_text_key(const ReportRow& row, int column);
+const std::u16string* report_row_text_key(const ReportRow& row, int column);
 
 // Records list: "日 期" by whole days, the middle column not at all, "金 额" by the first side's
 // amount (not the booked amount shown).

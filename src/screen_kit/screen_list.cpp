@@ -79,7 +79,10 @@ void ListKit::sort_by(int column) {
             [flipped, &order](double a, double b) { return directed(order(a, b), flipped) < 0; });
     } else if (column_has(rules_.text_key, column)) {
         model->sort_rows_by_text(
-            [this, column](const void* row) { return *rules_.text_key(row, column); }, flipped);
+            [this, column](const void* row) -> std::u16string_view {
+                return *rules_.text_key(row, column);
+            },
+            flipped);
     } else {
         model->sort_rows([this, column, flipped](const void* a, const void* b) {
             return rules_.compare(a, b, column, flipped) < 0;

@@ -44,9 +44,9 @@ struct ListDescription {
     // for a column that sorts otherwise.
     std::function<std::optional<double>(const Row& row, int column)> sort_key;
     std::function<int(double a, double b)> key_order;
-    // The text a column sorts by in code units (a code, a name), read once per row; none for a
-    // column that sorts otherwise.
-    std::function<std::optional<std::u16string_view>(const Row& row, int column)> text_key;
+    // The text a column sorts by in code units (a code, a name), read once per row: a text the
+    // row holds, so that it outlives the sort; none for a column that sorts otherwise.
+    std::function<const std::u16string*(const Row& row, int column)> text_key;
     ListTexts texts;
 };
 
@@ -81,7 +81,7 @@ class ListKit {
         std::function<int(const void* a, const void* b, int column, bool flipped)> compare;
         std::function<std::optional<double>(const void* row, int column)> sort_key;
         std::function<int(double a, double b)> key_order;
-        std::function<std::optional<std::u16string_view>(const void* row, int column)> text_key;
+        std::function<const std::u16string*(const void* row, int column)> text_key;
         std::function<void(const void* row)> chosen;
         std::function<void(const void* row)> opened;
     };
@@ -114,7 +114,7 @@ class ListKit {
     template <typename KeyOf>
     bool column_has(const KeyOf& key_of, int column) const {
         const void* first = view_->list_model()->record(0);
-        return key_of && first && key_of(first, column).has_value();
+        return key_of && first && static_cast<bool>(key_of(first, column));
     }
 
     ScreenHost& host_;

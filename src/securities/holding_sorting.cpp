@@ -37,9 +37,8 @@ std::optional<double> holding_sort_key(const Holding& holding, int column) {
     }
 }
 
-std::optional<std::u16string_view> holding_text_key(const Holding& holding, int column) {
-    if (column != 0) return std::nullopt;
-    return holding.code;
+const std::u16string* holding_text_key(const Holding& holding, int column) {
+    return column == 0 ? &holding.code : nullptr;
 }
 
 int compare_holdings(const Holding& a, const Holding& b, int column, bool flipped) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "securities/holdings.h"
 
@@ -15,6 +15,6 @@ int compare_holdings(const Holding& a, const Holding& b, int column, bool flippe
 // The number or the text a column sorts by, read once a row: ordered by the whole difference (the
 // texts by code units), they give the order `compare_holdings` gives.
 std::optional<double> holding_sort_key(const Holding& holding, int column);
-std::optional<std::u16string_view> holding_text_key(const Holding& holding, int column);
+const std::u16string* holding_text_key(const Holding& holding, int column);
 
 }  // namespace pw

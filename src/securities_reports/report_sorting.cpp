@@ -42,9 +42,8 @@ std::optional<double> profit_and_loss_row_key(const Transaction& trade, int colu
     return std::nullopt;
 }
 
-std::optional<std::u16string_view> report_row_code(const Transaction& record, int column) {
-    if (column != kCodeColumn) return std::nullopt;
-    return record.code;
+const std::u16string* report_row_code(const Transaction& record, int column) {
+    return column == kCodeColumn ? &record.code : nullptr;
 }
 
 int compare_trade_rows(const Transaction& a, const Transaction& b, const Account& account,

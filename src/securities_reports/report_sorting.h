@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "store/records.h"
 
@@ -16,7 +16,7 @@ namespace pw {
 std::optional<double> trade_row_key(const Transaction& record, const Account& account, int column);
 std::optional<double> profit_and_loss_row_key(const Transaction& trade, int column);
 // "代 码" of both lists sorts by the code's units.
-std::optional<std::u16string_view> report_row_code(const Transaction& record, int column);
+const std::u16string* report_row_code(const Transaction& record, int column);
 
 // Trade list of `account`: "日 期" by whole days, "代 码" by code units, "活 动" not at all,
 // "金 额" by the size of the booked amount.

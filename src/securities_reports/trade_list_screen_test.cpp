@@ -103,6 +103,11 @@ TEST_F(TradeListTest, EachHeaderClickFlipsTheDirectionAndTheActivityColumnKeepsN
     EXPECT_EQ(column_texts(kList, 0),
               (Texts{date_of(bought), date_of(sold), date_of(old_purchase), "2003-1-5"}))
         << "latest first";
+    click(1);
+    EXPECT_FALSE(shell.state().list.sort_flipped);
+    EXPECT_EQ(column_texts(kList, 1), (Texts{"", "000001", "600000", "600000"}))
+        << "codes by their units, rising";
+    EXPECT_EQ(row_of(kList, bought), 2) << "equal codes keep their order";
 }
 
 TEST_F(TradeListTest, ChangingASalesQuantityUpdatesTheHoldingAndTheTotal) {

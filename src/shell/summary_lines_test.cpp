@@ -59,6 +59,14 @@ TEST(SummaryLines, OneFigureUnderEachList) {
         summary_lines(state_of(ActiveBook::household, ScreenKind::category_list, 5), u"").empty());
 }
 
+// The exchange rates list fills the client area: it paints no figure of the screen before it,
+// not even the day of the holdings' prices.
+TEST(SummaryLines, TheExchangeRatesShowNoFigure) {
+    ShellState state = state_of(ActiveBook::household, ScreenKind::exchange_rates, 75);
+    state.figures.oldest_price_day = make_date(2026, 3, 5);
+    EXPECT_TRUE(summary_lines(state, u"").empty());
+}
+
 // Under the holdings: the day of their oldest price, when any are listed.
 TEST(SummaryLines, TheSecuritiesAccountSaysHowCurrentItsPricesAre) {
     ShellState state = state_of(ActiveBook::securities, ScreenKind::securities_account, 1);
