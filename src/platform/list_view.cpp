@@ -6,7 +6,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 #include "platform/column_fit.h"
 #include "platform/device_metrics.h"
@@ -74,16 +73,13 @@ void ListModel::reorder_rows(const std::function<void()>& reorder) {
     records_before.reserve(static_cast<size_t>(before.size()));
     for (const QModelIndex& index : before) records_before.push_back(record(index.row()));
     reorder();
-    std::unordered_map<const void*, int> new_rows;
-    new_rows.reserve(rows_.size());
-    for (size_t row = 0; row < rows_.size(); ++row)
-        new_rows.emplace(rows_[row], static_cast<int>(row));
+    // A single-selection list holds a few persistent indexes (the current row, the selection):
+    // finding each record's new row by a scan costs less than an index of every row.
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
-        const auto found = new_rows.find(records_before[static_cast<size_t>(i)]);
-        after.push_back(found == new_rows.end() ? QModelIndex()
-                                                : index(found->second, before[i].column()));
+        const int row = row_of(records_before[static_cast<size_t>(i)]);
+        after.push_back(row < 0 ? QModelIndex() : index(row, before[i].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
