@@ -17,6 +17,17 @@ namespace {
 // Dots between the widest text of a column and the column's edges, both sides together.
 constexpr int kCellGap = 2;
 
+// Reads each row's key once, orders the rows stably by their keys, and puts them back so.
+template <typename Key, typename KeyOf, typename Less>
+void sort_by_keys(std::vector<const void*>& rows, const KeyOf& key_of, const Less& less) {
+    std::vector<std::pair<Key, const void*>> keyed;
+    keyed.reserve(rows.size());
+    for (const void* row : rows) keyed.emplace_back(key_of(row), row);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    for (size_t row = 0; row < rows.size(); ++row) rows[row] = keyed[row].second;
+}
+
 }  // namespace
 
 ListModel::ListModel(QObject* parent, std::vector<ListColumn> columns, TextOf text_of,
@@ -38,30 +49,16 @@ void ListModel::sort_rows(const std::function<bool(const void*, const void*)>& l
 
 void ListModel::sort_rows_by_key(const std::function<double(const void*)>& key_of,
                                  const std::function<bool(double, double)>& less) {
-    reorder_rows([&] {
-        std::vector<std::pair<double, const void*>> keyed;
-        keyed.reserve(rows_.size());
-        for (const void* row : rows_) keyed.emplace_back(key_of(row), row);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-        for (size_t row = 0; row < rows_.size(); ++row) rows_[row] = keyed[row].second;
-    });
+    reorder_rows([&] { sort_by_keys<double>(rows_, key_of, less); });
 }
 
 void ListModel::sort_rows_by_text(const std::function<std::u16string_view(const void*)>& text_of,
                                   bool flipped) {
     reorder_rows([&] {
-        std::vector<std::pair<std::u16string_view, const void*>> keyed;
-        keyed.reserve(rows_.size());
-        for (const void* row : rows_) keyed.emplace_back(text_of(row), row);
-        const auto ascending = [](const auto& a, const auto& b) { return a.first < b.first; };
-        const auto descending = [](const auto& a, const auto& b) { return b.first < a.first; };
-        if (flipped) {
-            std::stable_sort(keyed.begin(), keyed.end(), descending);
-        } else {
-            std::stable_sort(keyed.begin(), keyed.end(), ascending);
-        }
-        for (size_t row = 0; row < rows_.size(); ++row) rows_[row] = keyed[row].second;
+        sort_by_keys<std::u16string_view>(rows_, text_of,
+                                          [flipped](std::u16string_view a, std::u16string_view b) {
+                                              return flipped ? b < a : a < b;
+                                          });
     });
 }
 

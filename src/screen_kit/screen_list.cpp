@@ -12,6 +12,13 @@ namespace {
 // The header and a row or two stay, however little room the panel leaves.
 constexpr int kShortestList = 60;
 
+// Whether a column has keys is a matter of the column alone: the first row tells.
+template <typename KeyOf>
+bool column_has(const ListModel& model, const KeyOf& key_of, int column) {
+    const void* first = model.record(0);
+    return key_of && first && static_cast<bool>(key_of(first, column));
+}
+
 }  // namespace
 
 ListKit::ListKit(ScreenHost& host, Rules rules, ListTexts texts)
@@ -72,12 +79,12 @@ void ListKit::sort_by(int column) {
     if (!rules_.compare) return;
     const bool flipped = list.sort_flipped;
     ListModel* model = view_->list_model();
-    if (column_has(rules_.sort_key, column)) {
+    if (column_has(*model, rules_.sort_key, column)) {
         const auto order = rules_.key_order ? rules_.key_order : whole_difference_order;
         model->sort_rows_by_key(
             [this, column](const void* row) { return *rules_.sort_key(row, column); },
             [flipped, &order](double a, double b) { return directed(order(a, b), flipped) < 0; });
-    } else if (column_has(rules_.text_key, column)) {
+    } else if (column_has(*model, rules_.text_key, column)) {
         model->sort_rows_by_text(
             [this, column](const void* row) -> std::u16string_view {
                 return *rules_.text_key(row, column);

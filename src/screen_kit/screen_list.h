@@ -110,12 +110,6 @@ class ListKit {
     void fit_above_input_panel(bool panel_on);
     void tapped(int row);
     void sort_by(int column);
-    // Whether a column has keys is a matter of the column alone: the first row tells.
-    template <typename KeyOf>
-    bool column_has(const KeyOf& key_of, int column) const {
-        const void* first = view_->list_model()->record(0);
-        return key_of && first && static_cast<bool>(key_of(first, column));
-    }
 
     ScreenHost& host_;
     Rules rules_;
