@@ -48,16 +48,9 @@ ListDescription<Account> account_list() {
 }  // namespace
 
 AccountListScreen* AccountListScreen::open(ScreenHost& host, Store& store, HoldingLists& holdings) {
-    ShellState& state = host.state();
-    state.chosen.record = nullptr;
     store.current_account = nullptr;
-    state.list.sort_flipped = false;
-    state.screen_kind = ScreenKind::account_list;
-    host.clear_screen();
-    auto* screen = new AccountListScreen(host, store, holdings);
-    if (state.active_book == ActiveBook::securities) rebuild_holdings(holdings, store);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::account_list, .unsorted = true});
+    return new AccountListScreen(host, store, holdings);
 }
 
 AccountListScreen::AccountListScreen(ScreenHost& host, Store& store, HoldingLists& holdings)
@@ -100,6 +93,8 @@ AccountListScreen::AccountListScreen(ScreenHost& host, Store& store, HoldingList
                                      [this](Account& account) { return remove(account); });
              },
          .refresh = [this] { list_.fill(); }});
+    if (host_.state().active_book == ActiveBook::securities) rebuild_holdings(holdings_, store_);
+    list_.fill();
 }
 
 // The balances are computed again for every fill: a change of any record may move them.

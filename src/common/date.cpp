@@ -1,5 +1,6 @@
 #include "common/date.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -82,10 +83,15 @@ Date without_weekday_and_milliseconds(Date date) {
     return date;
 }
 
+// Written into one buffer: a list of 65,535 records shows a date on every row.
 std::u16string date_text(const Date& date) {
-    const std::string text = std::to_string(date.year) + "-" + std::to_string(date.month) + "-" +
-                             std::to_string(date.day);
-    return {text.begin(), text.end()};
+    char text[24];
+    char* end = std::to_chars(text, text + 5, date.year).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 5, date.month).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 5, date.day).ptr;
+    return {text, end};
 }
 
 std::u16string padded_date_text(const Date& date) {

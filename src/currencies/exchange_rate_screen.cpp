@@ -23,13 +23,8 @@ ListDescription<Currency> exchange_rate_list() {
 }  // namespace
 
 ExchangeRateScreen* ExchangeRateScreen::open(ScreenHost& host, Store& store) {
-    ShellState& state = host.state();
-    state.chosen.currency = nullptr;
-    state.screen_kind = ScreenKind::exchange_rates;
-    host.clear_screen();
-    auto* screen = new ExchangeRateScreen(host, store);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::exchange_rates});
+    return new ExchangeRateScreen(host, store);
 }
 
 ExchangeRateScreen::ExchangeRateScreen(ScreenHost& host, Store& store)
@@ -44,6 +39,7 @@ ExchangeRateScreen::ExchangeRateScreen(ScreenHost& host, Store& store)
     // No control of this screen sends edit or delete: a currency is changed or deleted in its
     // rate dialog.
     host_.set_screen_commands(ScreenKind::exchange_rates, {.new_item = [this] { new_currency(); }});
+    list_.fill();
 }
 
 void ExchangeRateScreen::new_currency() {

@@ -46,13 +46,8 @@ std::u16string delete_refusal(CategoryDeleteResult result) {
 }  // namespace
 
 CategoryListScreen* CategoryListScreen::open(ScreenHost& host, Store& store) {
-    ShellState& state = host.state();
-    state.chosen.category = nullptr;
-    state.screen_kind = ScreenKind::category_list;
-    host.clear_screen();
-    auto* screen = new CategoryListScreen(host, store);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::category_list});
+    return new CategoryListScreen(host, store);
 }
 
 CategoryListScreen::CategoryListScreen(ScreenHost& host, Store& store)
@@ -68,6 +63,7 @@ CategoryListScreen::CategoryListScreen(ScreenHost& host, Store& store)
                               {.new_item = [this] { new_category(); },
                                .edit_item = [this] { edit_category(); },
                                .delete_item = [this] { delete_category_with_confirmation(); }});
+    list_.fill();
 }
 
 void CategoryListScreen::new_category() {

@@ -41,14 +41,9 @@ ListDescription<const ReportRow> report_list(ReportMode mode) {
 }  // namespace
 
 CategoryReportScreen* CategoryReportScreen::open(ScreenHost& host, Store& store, ReportMode mode) {
-    ShellState& state = host.state();
-    state.screen_kind = ScreenKind::category_report;
-    state.list.range = ListRange::all;
-    state.list.sort_flipped = false;
-    host.clear_screen();
-    auto* screen = new CategoryReportScreen(host, store, mode);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host,
+                 {.kind = ScreenKind::category_report, .range = ListRange::all, .unsorted = true});
+    return new CategoryReportScreen(host, store, mode);
 }
 
 CategoryReportScreen::CategoryReportScreen(ScreenHost& host, Store& store, ReportMode mode)
@@ -67,6 +62,7 @@ CategoryReportScreen::CategoryReportScreen(ScreenHost& host, Store& store, Repor
     // The screen lives as long as its list.
     setParent(list_.view());
     host_.set_screen_commands(ScreenKind::category_report, {.refresh = [this] { list_.fill(); }});
+    list_.fill();
 }
 
 std::vector<const ReportRow*> CategoryReportScreen::report_rows() {

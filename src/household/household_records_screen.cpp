@@ -53,16 +53,9 @@ ListDescription<Transaction> records_list(ShellState& state, Store& store,
 }  // namespace
 
 HouseholdRecordsScreen* HouseholdRecordsScreen::open(ScreenHost& host, Store& store) {
-    ShellState& state = host.state();
-    state.screen_kind = ScreenKind::household_records;
-    state.list.range = ListRange::all;
-    state.list.sort_flipped = false;
-    state.chosen.record = nullptr;
-    host.clear_screen();
-    auto* screen = new HouseholdRecordsScreen(host, store);
-    recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->list_.fill();
-    return screen;
+    begin_screen(
+        host, {.kind = ScreenKind::household_records, .range = ListRange::all, .unsorted = true});
+    return new HouseholdRecordsScreen(host, store);
 }
 
 HouseholdRecordsScreen::HouseholdRecordsScreen(ScreenHost& host, Store& store)
@@ -102,6 +95,8 @@ HouseholdRecordsScreen::HouseholdRecordsScreen(ScreenHost& host, Store& store)
                                      });
              },
          .refresh = [this] { list_.fill(); }});
+    recompute_balances(store.accounts, store.journal, host.state().active_book);
+    list_.fill();
 }
 
 // A click on the middle header shows notes instead of categories, or back; the rows stay put.

@@ -1,7 +1,5 @@
 #include "memos/memo_screen.h"
 
-#include <QComboBox>
-#include <QPushButton>
 #include <utility>
 
 #include "memos/memo_dialog.h"
@@ -10,6 +8,7 @@
 #include "memos/memo_schedule.h"
 #include "platform/qt_text.h"
 #include "screen_kit/commands.h"
+#include "screen_kit/screen_controls.h"
 
 namespace pw {
 namespace {
@@ -59,15 +58,12 @@ bool admitted(const Memo& memo, ListRange range, const Date& today) {
 }  // namespace
 
 bool MemoScreen::open(ScreenHost& host, Store& store, MemoMode mode) {
-    ShellState& state = host.state();
     const bool reminders = mode == MemoMode::reminders;
-    state.list.range = reminders ? ListRange::today : ListRange::all;
+    const ListRange range = reminders ? ListRange::today : ListRange::all;
+    host.state().list.range = range;
     if (reminders && !any_memo_due(store.memos, local_now())) return false;
-    state.screen_kind = ScreenKind::reminders;
-    state.chosen.memo = nullptr;
-    host.clear_screen();
-    auto* screen = new MemoScreen(host, store, mode);
-    screen->list_.fill();
+    begin_screen(host, {.kind = ScreenKind::reminders, .range = range});
+    new MemoScreen(host, store, mode);
     return true;
 }
 
@@ -87,50 +83,33 @@ MemoScreen::MemoScreen(ScreenHost& host, Store& store, MemoMode mode)
                               .delete_item = [this] { delete_memo_with_confirmation(); },
                               .acknowledge = [this] { acknowledge(); },
                               .refresh = [this] { list_.fill(); }});
+    list_.fill();
 }
 
 void MemoScreen::add_buttons(MemoMode mode) {
-    struct Button {
-        int id;
-        const char16_t* text;
-        QRect place;
-        void (MemoScreen::*act)();
+    const auto add = [this](int id, const char16_t* text, QRect place, void (MemoScreen::*act)()) {
+        add_screen_button(host_, this, id, to_qstring(text), place,
+                          [this, act] { (this->*act)(); });
     };
-    std::vector<Button> buttons;
     // The memos belong to the household book: the securities book shows no buttons for them.
     if (host_.state().active_book == ActiveBook::household) {
-        buttons = {{command::kNewButton, u"新建", {2, 2, 40, 20}, &MemoScreen::new_memo},
-                   {command::kEditButton, u"修改", {44, 2, 40, 20}, &MemoScreen::edit_memo},
-                   {command::kDeleteButton,
-                    u"删除",
-                    {86, 2, 40, 20},
-                    &MemoScreen::delete_memo_with_confirmation}};
+        add(command::kNewButton, u"新建", {2, 2, 40, 20}, &MemoScreen::new_memo);
+        add(command::kEditButton, u"修改", {44, 2, 40, 20}, &MemoScreen::edit_memo);
+        add(command::kDeleteButton, u"删除", {86, 2, 40, 20},
+            &MemoScreen::delete_memo_with_confirmation);
     }
     if (mode == MemoMode::reminders)
-        buttons.push_back(
-            {command::kAcknowledgeButton, u"知道了!", {150, 2, 80, 20}, &MemoScreen::acknowledge});
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(to_qstring(b.text), host_.client());
-        button->setObjectName(QStringLiteral("button0x%1").arg(b.id, 0, 16));
-        button->setGeometry(b.place);
-        connect(button, &QPushButton::clicked, this, b.act);
-        button->show();
-        host_.add_to_screen(button);
-    }
+        add(command::kAcknowledgeButton, u"知道了!", {150, 2, 80, 20}, &MemoScreen::acknowledge);
 }
 
 void MemoScreen::add_range_selector() {
-    auto* ranges = new QComboBox(host_.client());
-    ranges->setObjectName(QStringLiteral("combo0x8820"));
-    ranges->addItems(
-        {QStringLiteral("所有记事"), QStringLiteral("今日提醒"), QStringLiteral("本月记事")});
-    ranges->setGeometry(150, 2, 80, 22);
-    connect(ranges, &QComboBox::activated, this, [this](int index) {
-        host_.state().list.range = static_cast<ListRange>(index);
-        list_.fill();
-    });
-    ranges->show();
-    host_.add_to_screen(ranges);
+    add_screen_combo(
+        host_, this, kRangeComboId,
+        {QStringLiteral("所有记事"), QStringLiteral("今日提醒"), QStringLiteral("本月记事")},
+        {150, 2, 80, 22}, [this](int index) {
+            host_.state().list.range = static_cast<ListRange>(index);
+            list_.fill();
+        });
 }
 
 std::vector<Memo*> MemoScreen::memos_in_range() {

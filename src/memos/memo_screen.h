@@ -5,8 +5,6 @@
 #include "screen_kit/screen_list.h"
 #include "store/store.h"
 
-class QComboBox;
-
 namespace pw {
 
 enum class MemoMode { reminders, list };
@@ -19,6 +17,7 @@ class MemoScreen : public QObject {
 
   public:
     static constexpr int kListId = 0x8809;
+    static constexpr int kRangeComboId = 0x8820;
 
     // Builds the screen in place of the current one and says whether it did: in reminder mode
     // nothing is built when no memo is due, and the caller shows the account list instead.

@@ -186,8 +186,11 @@ TEST_F(MemoScreenTest, TheMenuBarTakesNoTapWhileTheMemoDialogIsOpen) {
         ASSERT_FALSE(dialog.geometry().intersects(
             QRect(bar->mapTo(&shell.window(), QPoint(0, 0)), bar->size())))
             << "the bar is in sight";
+        // A popup that opened would run the check from its own loop; the checks left over run
+        // here, while the dialog is up, and none outlives this test.
+        QObject checks;
         for (QToolButton* button : shell.window().menu_bar()->findChildren<QToolButton*>()) {
-            QTimer::singleShot(0, [&popups_opened] {
+            QTimer::singleShot(0, &checks, [&popups_opened] {
                 if (QWidget* popup = QApplication::activePopupWidget()) {
                     ++popups_opened;
                     popup->close();
@@ -195,6 +198,7 @@ TEST_F(MemoScreenTest, TheMenuBarTakesNoTapWhileTheMemoDialogIsOpen) {
             });
             QTest::mouseClick(button, Qt::LeftButton);
         }
+        QCoreApplication::processEvents();
         EXPECT_EQ(shell.state().screen_kind, memo_list);
         dialog.set_text(kText, QStringLiteral("交房租"));
         dialog.press(kIdOk);

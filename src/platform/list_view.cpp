@@ -228,17 +228,21 @@ const std::vector<int>& ListView::widest_rows() {
     const int pixels = font().pixelSize();
     auto known = widest_rows_.find(pixels);
     if (known != widest_rows_.end()) return known->second;
-    std::vector<int> rows;
+    // Row by row, every measured column of a row at once: a row's record is read while it is at
+    // hand.
+    std::vector<int> measured;
     for (int column = 0; column < model_->columnCount(); ++column) {
-        if (model_->columns()[static_cast<size_t>(column)].fit == ColumnFit::gives_way) {
-            rows.push_back(-1);
-            continue;
-        }
-        WidestText widest(font());
-        for (int row = 0; row < model_->rowCount(); ++row)
-            widest.consider(row, model_->text(row, column));
-        rows.push_back(widest.widest_row());
+        if (model_->columns()[static_cast<size_t>(column)].fit != ColumnFit::gives_way)
+            measured.push_back(column);
     }
+    std::vector<WidestText> widest(measured.size(), WidestText(font()));
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        for (size_t i = 0; i < measured.size(); ++i)
+            widest[i].consider(row, model_->text(row, measured[i]));
+    }
+    std::vector<int> rows(static_cast<size_t>(model_->columnCount()), -1);
+    for (size_t i = 0; i < measured.size(); ++i)
+        rows[static_cast<size_t>(measured[i])] = widest[i].widest_row();
     return widest_rows_.emplace(pixels, std::move(rows)).first->second;
 }
 

@@ -123,8 +123,8 @@ TEST(MenuBar, AltPressedAndLetGoAloneOpensTheBar) {
     QApplication::setActiveWindow(&window);
     window.set_menu_bar(menu_bar_resource(102), [](int) {});
     int opened = 0;
-    const auto count_and_close_soon = [&opened] {
-        QTimer::singleShot(0, [&opened] {
+    const auto count_and_close_soon = [&opened, &window] {
+        QTimer::singleShot(0, &window, [&opened] {
             if (QWidget* menu = QApplication::activePopupWidget()) {
                 ++opened;
                 menu->close();

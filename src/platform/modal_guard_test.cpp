@@ -79,9 +79,10 @@ class ModalGuardTest : public ::testing::Test {
         return taps;
     }
 
-    // A popup that opens would wait for the user: note it and close it.
+    // A popup that opens would wait for the user: note it and close it. A check that finds
+    // none goes with the window, not into a later test.
     void close_any_popup_soon() {
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, &window, [this] {
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 ++popups_opened;
                 popup->close();

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 #include "screen_kit/shell_state.h"
 
@@ -45,5 +46,23 @@ class ScreenHost {
   protected:
     ~ScreenHost() = default;
 };
+
+// How a screen starts: its kind, and the range and sort its list starts in.
+struct ScreenStart {
+    ScreenKind kind;
+    std::optional<ListRange> range;  // none: the range the last list had
+    bool unsorted = false;           // the sort-direction flag starts clear
+};
+
+// A screen takes the client area: the last screen's controls and commands go, and no row of any
+// list is chosen.
+inline void begin_screen(ScreenHost& host, const ScreenStart& start) {
+    ShellState& state = host.state();
+    state.screen_kind = start.kind;
+    state.chosen = {};
+    if (start.range) state.list.range = *start.range;
+    if (start.unsorted) state.list.sort_flipped = false;
+    host.clear_screen();
+}
 
 }  // namespace pw

@@ -56,6 +56,8 @@ struct ChosenRows {
     Memo* memo = nullptr;
     Currency* currency = nullptr;
     const Holding* holding = nullptr;
+
+    friend bool operator==(const ChosenRows&, const ChosenRows&) = default;
 };
 
 // What the shell remembers between screens.

@@ -1,11 +1,11 @@
 #include "securities/securities_screen.h"
 
-#include <QComboBox>
 #include <cmath>
 
 #include "accounts/account_picker_widget.h"
 #include "common/number_text.h"
 #include "platform/qt_text.h"
+#include "screen_kit/screen_controls.h"
 #include "securities/holding_details_dialog.h"
 #include "securities/holding_sorting.h"
 #include "securities/trade_dialog.h"
@@ -54,15 +54,8 @@ std::optional<Date> oldest_price_day(const std::vector<const Holding*>& rows) {
 }  // namespace
 
 SecuritiesScreen* SecuritiesScreen::open(ScreenHost& host, Store& store, HoldingLists& holdings) {
-    ShellState& state = host.state();
-    state.screen_kind = ScreenKind::securities_account;
-    state.list.sort_flipped = false;
-    state.chosen.holding = nullptr;
-    host.clear_screen();
-    auto* screen = new SecuritiesScreen(host, store, holdings);
-    recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::securities_account, .unsorted = true});
+    return new SecuritiesScreen(host, store, holdings);
 }
 
 SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists& holdings)
@@ -106,25 +99,19 @@ SecuritiesScreen::SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists&
     host.add_to_screen(picker);
     // Closing prices entered while the screen is shown rebuild the holdings it lists.
     host.set_screen_commands(ScreenKind::securities_account, {.refresh = [this] { list_.fill(); }});
+    recompute_balances(store.accounts, store.journal, host.state().active_book);
+    list_.fill();
 }
 
 // A combo that acts as a menu: its first item names it, each other item opens the dialog of its
 // kind whenever it is chosen (also the item the combo shows already), and the combo goes on
 // showing the item chosen last.
-QComboBox* SecuritiesScreen::add_menu_combo(int id, int x, const QStringList& items,
-                                            std::vector<uint16_t> kinds) {
-    auto* combo = new QComboBox(host_.client());
-    combo->setObjectName(QStringLiteral("combo0x%1").arg(id, 4, 16));
-    combo->setGeometry(x, 2, 80, 22);
-    combo->addItems(items);
-    combo->setCurrentIndex(0);
-    connect(combo, &QComboBox::activated, this, [this, kinds](int index) {
+void SecuritiesScreen::add_menu_combo(int id, int x, const QStringList& items,
+                                      std::vector<uint16_t> kinds) {
+    add_screen_combo(host_, this, id, items, {x, 2, 80, 22}, [this, kinds](int index) {
         if (index > 0 && index <= static_cast<int>(kinds.size()))
             open_trade_dialog(kinds[static_cast<size_t>(index - 1)]);
     });
-    combo->show();
-    host_.add_to_screen(combo);
-    return combo;
 }
 
 void SecuritiesScreen::open_trade_dialog(uint16_t kind) {

@@ -6,8 +6,6 @@
 #include "securities/holdings.h"
 #include "store/store.h"
 
-class QComboBox;
-
 namespace pw {
 
 // Screen 5 of the securities book: the holdings of the current account at their closing prices,
@@ -27,7 +25,7 @@ class SecuritiesScreen : public QObject {
   private:
     SecuritiesScreen(ScreenHost& host, Store& store, HoldingLists& holdings);
 
-    QComboBox* add_menu_combo(int id, int x, const QStringList& items, std::vector<uint16_t> kinds);
+    void add_menu_combo(int id, int x, const QStringList& items, std::vector<uint16_t> kinds);
     void open_trade_dialog(uint16_t kind);
     std::vector<const Holding*> listed_holdings() const;
 

@@ -291,6 +291,9 @@ TEST_F(TradeDialogTest, TheOtherDialogsReadBadNumbersAsTheirChecksSay) {
                 }
                 dialog.press(kIdOk);
                 EXPECT_EQ(dialog.ended(), c.refusal.empty());
+                if (!c.refusal.empty()) {
+                    EXPECT_EQ(dialog.focused_id(), c.field) << "the refused field takes the focus";
+                }
             },
             nullptr, c.refusal);
         if (!c.refusal.empty()) {
@@ -402,6 +405,46 @@ TEST_F(TradeDialogTest, TheCodeListsOfferEveryCodeEverHeldAndPreselectAsEachDial
             EXPECT_EQ(dialog.text(1010), preselected) << dialog.number();
             EXPECT_EQ(dialog.focused_id(), 1010);
         });
+    }
+}
+
+// A dividend or a bonus share opened for a change shows its code, figure and note, and a figure
+// typed again is stored in its place.
+TEST_F(TradeDialogTest, DividendsAndBonusSharesShowTheirFigureAndTakeAChangedOne) {
+    buy(u"600000", u"1000", u"10.00");
+    struct Case {
+        uint16_t kind;
+        int figure;
+        QString typed, shown, changed;
+        std::function<double(const Transaction&)> stored;
+        double stored_after_change;
+    };
+    const Case cases[] = {
+        {securities_kind::dividend, 1009, "125.5", "125.50", "130",
+         [](const Transaction& record) { return record.other_amount; }, 130.0},
+        {securities_kind::bonus_shares, 1013, "300", "300", "400",
+         [](const Transaction& record) { return static_cast<double>(record.quantity); }, 400.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        open_new(c.kind, [&](DeviceDialog& dialog) {
+            dialog.set_text(1010, QStringLiteral("600000"));
+            retype(dialog, c.figure, c.typed);
+            dialog.set_text(1095, QStringLiteral("年中"));
+            dialog.press(kIdOk);
+        });
+        const auto stored = std::find_if(store.journal.begin(), store.journal.end(),
+                                         [&](const Transaction& r) { return r.kind == c.kind; });
+        ASSERT_NE(stored, store.journal.end());
+        Transaction& record = *stored;
+        open_change(record, [&](DeviceDialog& dialog) {
+            EXPECT_EQ(dialog.text(1010), QStringLiteral("600000"));
+            EXPECT_EQ(dialog.text(c.figure), c.shown);
+            EXPECT_EQ(dialog.text(1095), QStringLiteral("年中"));
+            retype(dialog, c.figure, c.changed);
+            dialog.press(kIdOk);
+        });
+        EXPECT_EQ(c.stored(record), c.stored_after_change);
     }
 }
 

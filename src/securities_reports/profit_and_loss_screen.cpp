@@ -76,15 +76,10 @@ void show_sums(SummaryFigures& figures, const ProfitAndLossSums& sums) {
 
 ProfitAndLossScreen* ProfitAndLossScreen::open(ScreenHost& host, Store& store,
                                                std::optional<std::u16string> code) {
-    ShellState& state = host.state();
-    state.list.range = code ? ListRange::all : ListRange::today;
-    host.clear_screen();
-    state.list.sort_flipped = false;
-    state.screen_kind = ScreenKind::profit_and_loss;
-    auto* screen = new ProfitAndLossScreen(host, store, std::move(code));
-    recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::profit_and_loss,
+                        .range = code ? ListRange::all : ListRange::today,
+                        .unsorted = true});
+    return new ProfitAndLossScreen(host, store, std::move(code));
 }
 
 ProfitAndLossScreen::ProfitAndLossScreen(ScreenHost& host, Store& store,
@@ -110,6 +105,8 @@ ProfitAndLossScreen::ProfitAndLossScreen(ScreenHost& host, Store& store,
     // The screen lives as long as its list.
     setParent(list_.view());
     host.set_screen_commands(ScreenKind::profit_and_loss, {.refresh = [this] { list_.fill(); }});
+    recompute_balances(store.accounts, store.journal, host.state().active_book);
+    list_.fill();
 }
 
 std::vector<Transaction*> ProfitAndLossScreen::trades_in_range() {

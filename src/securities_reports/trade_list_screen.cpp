@@ -54,14 +54,8 @@ ListDescription<Transaction> trade_list(const Store& store) {
 }  // namespace
 
 TradeListScreen* TradeListScreen::open(ScreenHost& host, Store& store, HoldingLists& holdings) {
-    ShellState& state = host.state();
-    state.list.range = ListRange::today;
-    host.clear_screen();
-    state.screen_kind = ScreenKind::trade_list;
-    auto* screen = new TradeListScreen(host, store, holdings);
-    recompute_balances(store.accounts, store.journal, state.active_book);
-    screen->list_.fill();
-    return screen;
+    begin_screen(host, {.kind = ScreenKind::trade_list, .range = ListRange::today});
+    return new TradeListScreen(host, store, holdings);
 }
 
 TradeListScreen::TradeListScreen(ScreenHost& host, Store& store, HoldingLists& holdings)
@@ -81,6 +75,8 @@ TradeListScreen::TradeListScreen(ScreenHost& host, Store& store, HoldingLists& h
     // The screen lives as long as its list.
     setParent(list_.view());
     host.set_screen_commands(ScreenKind::trade_list, {.refresh = [this] { list_.fill(); }});
+    recompute_balances(store.accounts, store.journal, host.state().active_book);
+    list_.fill();
 }
 
 // The dialog may delete the record: the list lets go of its rows first, and the holdings it

@@ -210,9 +210,9 @@ void Shell::query_stock() {
         state_.chosen.record = nullptr;
         return;
     }
-    state_.chosen.holding = found;
     set_menu_bar(kSecuritiesReportMenuBar);
     ProfitAndLossScreen::open(*this, store_, found->code);
+    state_.chosen.holding = found;
 }
 
 void Shell::back_from_securities_report() {

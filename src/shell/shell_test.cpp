@@ -286,7 +286,8 @@ TEST_F(ShellTest, EveryMenuItemHasARoute) {
     EXPECT_NE(log.text().find("command 99999 has no route"), std::string::npos) << log.text();
 }
 
-// Each screen the books open gives the shell its commands, under a kind of its own.
+// Each screen the books open gives the shell its commands, under a kind of its own, and starts
+// with no row of any list chosen: a row chosen on the last screen is no row of this one.
 TEST_F(ShellTest, EveryScreenOfTheBooksGivesItsCommands) {
     Account* cash = add_account(store.accounts, {.name = u"现金", .kind = 1});
     Account* shares = add_account(store.accounts, {.name = u"股票", .kind = 4});
@@ -305,11 +306,19 @@ TEST_F(ShellTest, EveryScreenOfTheBooksGivesItsCommands) {
         {ScreenKind::trade_list, [&] { shell.dispatch(command::kTradeList); }},
         {ScreenKind::profit_and_loss, [&] { shell.dispatch(command::kProfitAndLoss); }},
     };
+    Transaction record;
+    Category category;
+    Memo memo;
+    Currency currency;
+    Holding holding;
+    const ChosenRows all_chosen{&record, &category, &memo, &currency, &holding};
     std::set<ScreenKind> seen;
     for (const auto& [kind, open] : steps) {
+        shell.state().chosen = all_chosen;
         open();
         EXPECT_EQ(shell.state().screen_kind, kind);
         EXPECT_TRUE(shell.has_screen_commands(kind)) << static_cast<int>(kind);
+        EXPECT_EQ(shell.state().chosen, ChosenRows{}) << static_cast<int>(kind);
         seen.insert(kind);
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(ScreenKind::profit_and_loss) + 1)
