@@ -12,10 +12,19 @@
 namespace pw::bench {
 namespace {
 
+// Built record by record, or read from its file as at every start (`read_as_at_start`).
+enum class Layout { as_built = 0, as_loaded = 1 };
+
 class HouseholdScreens {
   public:
-    HouseholdScreens() {
-        fill_one_account_store(store);
+    explicit HouseholdScreens(Layout layout = Layout::as_built) {
+        if (layout == Layout::as_built) {
+            fill_one_account_store(store);
+        } else {
+            Store built;
+            fill_one_account_store(built);
+            read_as_at_start(built, store);
+        }
         account = store.current_account;
         shell.dispatch(command::kOpenHousehold);
     }
@@ -32,7 +41,7 @@ class HouseholdScreens {
 };
 
 void BM_OpenHouseholdRecords(benchmark::State& state) {
-    HouseholdScreens screens;
+    HouseholdScreens screens(static_cast<Layout>(state.range(0)));
     for (auto _ : state) {
         screens.open_records();
         state.PauseTiming();
@@ -41,10 +50,14 @@ void BM_OpenHouseholdRecords(benchmark::State& state) {
     }
     state.counters["rows"] = screens.records_list()->list_model()->rowCount();
 }
-BENCHMARK(BM_OpenHouseholdRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHouseholdRecords)
+    ->ArgName("loaded")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChangeRecordsRange(benchmark::State& state) {
-    HouseholdScreens screens;
+    HouseholdScreens screens(static_cast<Layout>(state.range(0)));
     screens.open_records();
     bool all = false;
     for (auto _ : state) {
@@ -52,7 +65,7 @@ void BM_ChangeRecordsRange(benchmark::State& state) {
         all = !all;
     }
 }
-BENCHMARK(BM_ChangeRecordsRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeRecordsRange)->ArgName("loaded")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Column 0 sorts by date, column 2 by amount.
 void BM_SortRecords(benchmark::State& state) {

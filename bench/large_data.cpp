@@ -8,6 +8,7 @@
 #include "household/categories.h"
 #include "prices/closing_prices.h"
 #include "securities/fee_schedules.h"
+#include "store/data_file.h"
 #include "store/journal_operations.h"
 
 namespace pw::bench {
@@ -158,6 +159,11 @@ void fill_one_securities_account_store(Store& store) {
                                        .kind = kind});
     }
     store.current_account = account;
+}
+
+void read_as_at_start(const Store& built, Store& store) {
+    decode_data_file(store, encode_data_file(built, local_now()));
+    store.current_account = &store.accounts.front();
 }
 
 std::string large_price_file() {

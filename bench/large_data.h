@@ -23,6 +23,11 @@ void fill_securities_store(Store& store);
 // account.
 void fill_one_securities_account_store(Store& store);
 
+// Fills `store` from the data-file bytes of `built`, as a start reads its file: the records lie in
+// memory in the journal's order, where a store built record by record in random order of their
+// years has them apart. The current account is the first.
+void read_as_at_start(const Store& built, Store& store);
+
 // A closing-price file of 65,535 lines with GBK names, as the price server sends it.
 std::string large_price_file();
 

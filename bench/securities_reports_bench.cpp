@@ -23,8 +23,15 @@ constexpr Report kProfitAndLoss{command::kProfitAndLoss, "list0x8813"};
 class ReportScreens {
   public:
     // The account's securities screen, where the reports are opened from.
-    ReportScreens() {
-        fill_one_securities_account_store(store);
+    // Built record by record, or read from its file as at every start (`read_as_at_start`).
+    explicit ReportScreens(bool as_loaded = false) {
+        if (as_loaded) {
+            Store built;
+            fill_one_securities_account_store(built);
+            read_as_at_start(built, store);
+        } else {
+            fill_one_securities_account_store(store);
+        }
         Account* account = store.current_account;
         shell.dispatch(command::kOpenSecurities);
         shell.open_account_records(account);
@@ -53,7 +60,7 @@ const Report& report_of(const benchmark::State& state) {
 
 // Opening fills today's records first; "全部记录" fills them all.
 void BM_OpenReportOnAllRecords(benchmark::State& state) {
-    ReportScreens screens;
+    ReportScreens screens(state.range(1) != 0);
     const Report& report = report_of(state);
     for (auto _ : state) {
         screens.open_on_all_records(report);
@@ -64,9 +71,8 @@ void BM_OpenReportOnAllRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenReportOnAllRecords)
-    ->ArgName("report")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"report", "loaded"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Column 0 sorts by date, column 1 by code, column 3 by amount (trade list) or profit (profit and
@@ -90,7 +96,7 @@ BENCHMARK(BM_SortReport)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ChangeReportRange(benchmark::State& state) {
-    ReportScreens screens;
+    ReportScreens screens(state.range(1) != 0);
     const Report& report = report_of(state);
     screens.open_on_all_records(report);
     bool all = false;
@@ -99,7 +105,10 @@ void BM_ChangeReportRange(benchmark::State& state) {
         all = !all;
     }
 }
-BENCHMARK(BM_ChangeReportRange)->ArgName("report")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeReportRange)
+    ->ArgNames({"report", "loaded"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pw::bench

@@ -9,15 +9,18 @@ WidestText::WidestText(const QFont& font) : metrics_(font) {
 
 void WidestText::consider(int row, const QString& text) {
     qreal width = 0;
-    for (const QChar character : text) width += advance(character.unicode());
+    // Figures and dates are ASCII: their advances are read from the table in the loop itself.
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        width += unit < ascii_advances_.size() ? ascii_advances_[unit] : other_advance(unit);
+    }
     if (width > widest_) {
         widest_ = width;
         widest_row_ = row;
     }
 }
 
-qreal WidestText::advance(char16_t character) {
-    if (character < ascii_advances_.size()) return ascii_advances_[character];
+qreal WidestText::other_advance(char16_t character) {
     const auto known = other_advances_.constFind(character);
     if (known != other_advances_.constEnd()) return *known;
     const qreal measured = metrics_.horizontalAdvance(QChar(character));

@@ -20,7 +20,8 @@ class WidestText {
     int widest_row() const { return widest_row_; }
 
   private:
-    qreal advance(char16_t character);
+    // The advance of a character past ASCII, measured once.
+    qreal other_advance(char16_t character);
 
     QFontMetricsF metrics_;
     std::array<qreal, 128> ascii_advances_{};
