@@ -60,6 +60,7 @@ bool admitted(const Memo& memo, ListRange range, const Date& today) {
 bool MemoScreen::open(ScreenHost& host, Store& store, MemoMode mode) {
     const bool reminders = mode == MemoMode::reminders;
     const ListRange range = reminders ? ListRange::today : ListRange::all;
+    // Set even when no reminder is due and the caller shows the account list instead.
     host.state().list.range = range;
     if (reminders && !any_memo_due(store.memos, local_now())) return false;
     begin_screen(host, {.kind = ScreenKind::reminders, .range = range});
