@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
 #include "common/money.h"
 
 namespace pw {
@@ -22,6 +27,52 @@ TEST(MoneyText, ZeroOfEitherSignIsPlainZero) {
     EXPECT_EQ(money_text(-0.0), u"0.00");
     EXPECT_EQ(money_text(-0.004), u"-0.00");
     EXPECT_EQ(money_text(0.004), u"0.00");
+}
+
+// Every amount reads as printf's "%.2f" gives it: exact halves, values just either side of a
+// half cent, the largest amounts and beyond, and a spread of amounts of every size.
+TEST(MoneyText, ReadsAsPrintfDoesForEveryAmount) {
+    const auto printf_text = [](double value) {
+        char buffer[400];
+        const int length = std::snprintf(buffer, sizeof buffer, "%.2f", value);
+        return std::u16string(buffer, buffer + length);
+    };
+    std::vector<double> values = {0.125,
+                                  0.375,
+                                  -0.125,
+                                  2.5e-3,
+                                  1.005,
+                                  -1.005,
+                                  0.015,
+                                  1e-300,
+                                  -1e-300,
+                                  9.0e16,
+                                  9.1e16,
+                                  -9.1e16,
+                                  1e17,
+                                  1.5e300,
+                                  -1.5e300,
+                                  4503599627370495.5,
+                                  92233720368547758.0,
+                                  0.995,
+                                  99.995,
+                                  -99.995};
+    for (const double half : {0.125, 0.375, 0.625, 0.875}) {
+        for (double whole = 0; whole < 1e15; whole = whole * 10 + 7) {
+            values.push_back(whole + half);
+            values.push_back(std::nextafter(whole + half, 0.0));
+            values.push_back(std::nextafter(whole + half, 1e300));
+        }
+    }
+    uint64_t seed = 20261214;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double magnitude = std::pow(10.0, static_cast<double>(seed >> 60) - 3);
+        const double value = static_cast<double>(seed >> 11) / 9007199254740992.0 * magnitude;
+        values.push_back((seed & 1) ? -value : value);
+    }
+    for (const double value : values)
+        ASSERT_EQ(money_text(value), printf_text(value)) << std::hexfloat << value;
 }
 
 TEST(RateText, ShowsFourDecimals) {
