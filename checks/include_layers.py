@@ -15,6 +15,7 @@ LAYERS = [
     "platform",
     "resources",
     "store",
+    "undo",
     "screen_kit",
     "accounts",
     "currencies",

@@ -1,0 +1,220 @@
+#include "undo/change_step.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "accounts/accounts.h"
+#include "household/categories.h"
+#include "memos/memo_list.h"
+#include "store/data_file.h"
+#include "store/file_layout.h"
+#include "store/journal_operations.h"
+#include "store/password.h"
+#include "testing/data_file_builder.h"
+
+namespace pw {
+namespace {
+
+using namespace pw::testing;
+
+constexpr int kTransactions = 5;
+
+// Where the id counter of a table lies in the header.
+size_t counter_offset(int table) {
+    return layout::kDescriptorsOffset + layout::kDescriptorSize * static_cast<size_t>(table) +
+           layout::kDescriptorNextId;
+}
+
+// `expected` with every id counter raised to the one of `raised_to`, as a step keeps them.
+Bytes with_counters_of(Bytes expected, const Bytes& raised_to) {
+    for (int table = 0; table < layout::kTableCount; ++table) {
+        const size_t at = counter_offset(table);
+        set_u32_at(expected, at, std::max(u32_at(expected, at), u32_at(raised_to, at)));
+    }
+    return expected;
+}
+
+FixtureTransaction entry(uint32_t id, uint16_t year, double amount, const std::u16string& note) {
+    return {.id = id,
+            .date = {.year = year, .month = 3, .day = 1, .hour = 0, .minute = 0, .second = 0},
+            .account = 1,
+            .category = 13,
+            .amount = amount,
+            .kind = 2,
+            .note = note};
+}
+
+DataFileFixture book_of(std::vector<FixtureTransaction> entries) {
+    DataFileFixture f;
+    f.next_ids = {0, 40, 0, 0, 2, static_cast<uint32_t>(10 + entries.size()), 3};
+    f.tables[1] = {category_record(0, 13, u"生活费")};
+    f.tables[4] = {account_record({.id = 1, .name = u"现金", .kind = 1})};
+    for (const FixtureTransaction& e : entries)
+        f.tables[kTransactions].push_back(transaction_record(e));
+    f.memos = {
+        {.id = 2, .start_date = {2026, 1, 1}, .end_date = {2026, 12, 31}, .text = u"交房租"}};
+    return f;
+}
+
+// Files built from the documented layout: an entry put between two others, one taken out from
+// between them, one changed in place, a memo's text grown. Back gives the file before (counters
+// aside), forth the file after.
+TEST(ChangeStep, GoesBackAndForthBetweenFilesOfTheLayout) {
+    const Bytes two =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
+    const Bytes three =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    const Bytes changed =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -25.5, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    DataFileFixture longer_memo = book_of({entry(1, 2020, -10, u"早饭")});
+    longer_memo.memos[0].text = u"交房租，带上钥匙";
+    const Bytes memo_before = build_data_file(book_of({entry(1, 2020, -10, u"早饭")}));
+    const Bytes memo_after = build_data_file(longer_memo);
+    const std::pair<const Bytes*, const Bytes*> cases[] = {
+        {&two, &three}, {&three, &two}, {&three, &changed}, {&memo_before, &memo_after}};
+    for (const auto& [before, after] : cases) {
+        const std::optional<ChangeStep> step = make_step(*before, *after);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step_back(*step, *after), with_counters_of(*before, *after));
+        EXPECT_EQ(step_forward(*step, *before), with_counters_of(*after, *before));
+    }
+}
+
+// A record put in, taken out or changed is the whole change of its table, in whole records: the
+// records before and after it are kept, not carried, so a step over a large journal stays small.
+TEST(ChangeStep, KeepsWholeRecordsBeforeAndAfterTheChange) {
+    const Bytes two =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
+    const Bytes three =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    const Bytes changed =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -25.5, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    const Bytes lunch = transaction_record(entry(2, 2022, -20, u"午饭"));
+    struct Case {
+        const Bytes* before;
+        const Bytes* after;
+        Bytes old_bytes, new_bytes;
+    };
+    const Case cases[] = {
+        {&two, &three, {}, lunch},
+        {&three, &two, lunch, {}},
+        {&three, &changed, lunch, transaction_record(entry(2, 2022, -25.5, u"午饭"))},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ChangeStep> step = make_step(*c.before, *c.after);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->changes.front().part, kHeaderPart) << "the header goes whole";
+        const auto journal =
+            std::find_if(step->changes.begin(), step->changes.end(),
+                         [](const PartChange& change) { return change.part == 1 + kTransactions; });
+        ASSERT_NE(journal, step->changes.end());
+        EXPECT_EQ(journal->prefix, layout::kRecordSizes[kTransactions]);
+        EXPECT_EQ(journal->suffix, layout::kRecordSizes[kTransactions]);
+        EXPECT_EQ(journal->old_bytes, c.old_bytes);
+        EXPECT_EQ(journal->new_bytes, c.new_bytes);
+    }
+}
+
+// An undo after other saves: the day of save differs, the counters went on; back still gives the
+// records before, and no counter goes back.
+TEST(ChangeStep, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
+    const Bytes two =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
+    const Bytes three =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    const std::optional<ChangeStep> step = make_step(two, three);
+    ASSERT_TRUE(step);
+    Bytes saved_again = three;
+    set_u16_at(saved_again, layout::kSavedAtOffset, 2030);
+    set_u32_at(saved_again, counter_offset(kTransactions), 99);
+    const std::optional<std::vector<uint8_t>> back = step_back(*step, saved_again);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(u32_at(*back, counter_offset(kTransactions)), 99u);
+    EXPECT_EQ(u16_at(*back, layout::kSavedAtOffset), u16_at(two, layout::kSavedAtOffset));
+    EXPECT_EQ(*back, with_counters_of(two, saved_again));
+}
+
+// A step applies only to the file it was made on: another record, another text, or a file not
+// laid out as the saver writes it is refused.
+TEST(ChangeStep, RefusesAFileItWasNotMadeOn) {
+    const Bytes two =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
+    const Bytes three =
+        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -30, u"晚饭")}));
+    const std::optional<ChangeStep> step = make_step(two, three);
+    ASSERT_TRUE(step);
+    Bytes other_amount = three;
+    const size_t first_entry = layout::kHeaderSize + u32_at(three, layout::kDescriptorsOffset +
+                                                                       layout::kDescriptorSize * 5);
+    set_u32_at(other_amount, first_entry + layout::transaction::kAmount + 4, 0x40000000);
+    Bytes other_memo = three;
+    other_memo[other_memo.size() - 2] ^= 1;
+    Bytes foreign = three;
+    set_u16_at(foreign, layout::kHeaderSizeOffset, 200);
+    Bytes texts_elsewhere = three;
+    set_u32_at(texts_elsewhere, layout::kMemoTextOffsetOffset,
+               u32_at(three, layout::kMemoTextOffsetOffset) + 2);
+    for (const Bytes* wrong :
+         std::initializer_list<const Bytes*>{&other_amount, &other_memo, &foreign, &two}) {
+        EXPECT_FALSE(step_back(*step, *wrong));
+    }
+    EXPECT_FALSE(step_forward(*step, three)) << "forth from the file after";
+    EXPECT_FALSE(make_step(foreign, three));
+    EXPECT_FALSE(make_step(two, texts_elsewhere)) << "the memo texts must follow the tables";
+}
+
+// Files of our own writer, one kind of change each: the step takes each back and forth.
+TEST(ChangeStep, TakesBackEveryKindOfChangeOfTheWriter) {
+    struct Case {
+        const char* what;
+        std::function<void(Store&)> change;
+    };
+    const Case cases[] = {
+        {"new entry",
+         [](Store& s) {
+             journal_add_entry(s.journal, {.date = make_date(2021, 5, 5),
+                                           .account = &s.accounts.front(),
+                                           .amount = -8,
+                                           .kind = 2,
+                                           .note = u"面包"});
+         }},
+        {"deleted entry", [](Store& s) { journal_remove(s.journal, &*s.journal.begin()); }},
+        {"new account", [](Store& s) { add_account(s.accounts, {.name = u"工资卡", .kind = 2}); }},
+        {"renamed category", [](Store& s) { find_category(s.categories, 14)->name = u"吃饭"; }},
+        {"new memo",
+         [](Store& s) {
+             add_memo(s.memos, {.start_date = make_date(2026, 1, 1),
+                                .end_date = make_date(2026, 2, 1),
+                                .text = u"体检"});
+         }},
+        {"password", [](Store& s) { s.password_check = make_password_verifier(u"1234"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store store;
+        create_default_categories(store.categories);
+        Account* cash = add_account(store.accounts, {.name = u"现金", .kind = 1});
+        for (int year = 2000; year < 2010; ++year)
+            journal_add_entry(
+                store.journal,
+                {.date = make_date(year, 1, 1), .account = cash, .amount = -1.5 * year});
+        const std::vector<uint8_t> before = encode_data_file(store, make_date(2026, 12, 1));
+        c.change(store);
+        const std::vector<uint8_t> after = encode_data_file(store, make_date(2026, 12, 2));
+        ASSERT_NE(before, after);
+        const std::optional<ChangeStep> step = make_step(before, after);
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step_back(*step, after), with_counters_of(before, after));
+        EXPECT_EQ(step_forward(*step, before), with_counters_of(after, before));
+    }
+}
+
+}  // namespace
+}  // namespace pw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace pw {
+
+// A data file as our saver writes it, cut where its layout says: the header, the seven tables
+// (each a run of fixed-size records) and the tail (memo texts and our additions). The parts lie
+// back to back and cover the file.
+inline constexpr int kFilePartCount = 9;
+inline constexpr int kHeaderPart = 0;
+inline constexpr int kTailPart = kFilePartCount - 1;
+
+struct FileParts {
+    std::array<std::span<const uint8_t>, kFilePartCount> parts;
+};
+
+// None when the bytes are not laid out so: a header of another size, or tables that do not lie
+// back to back where the header says.
+std::optional<FileParts> cut_into_parts(std::span<const uint8_t> file);
+
+// The size of one record of a table part; 1 for the header and the tail.
+uint32_t record_size_of_part(int part);
+
+// What a data file holds, the day of its save and the tables' id counters aside: two files with
+// the same fingerprint hold the same records, texts and additions.
+using Fingerprint = std::array<uint8_t, 32>;
+Fingerprint fingerprint_of(std::span<const uint8_t> file);
+
+// Raises each id counter of `file`'s header to the one of `other` when that is higher, so that an
+// id once given is never given again.
+void keep_counters_at_least(std::span<uint8_t> file, std::span<const uint8_t> other);
+
+}  // namespace pw
