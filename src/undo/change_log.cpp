@@ -41,6 +41,19 @@ std::optional<Fingerprint> ChangeLog::expected_file() const {
     return std::nullopt;
 }
 
+bool ChangeLog::agree_with(const Fingerprint& file) {
+    if (steps_.empty() || expected_file() == file) return true;
+    if (can_undo() && steps_[done_ - 1].before == file) {
+        --done_;
+        return true;
+    }
+    if (can_redo() && steps_[done_].after == file) {
+        ++done_;
+        return true;
+    }
+    return false;
+}
+
 ChangeLog ChangeLog::restored(std::deque<ChangeStep> steps, size_t done) {
     ChangeLog log;
     log.steps_ = std::move(steps);

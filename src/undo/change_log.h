@@ -35,6 +35,11 @@ class ChangeLog {
     // What the data file holds when it agrees with the log: the file after the done steps.
     std::optional<Fingerprint> expected_file() const;
 
+    // Whether the log may go on with the data file `file`: it holds the done steps, or one step
+    // less or more, as when a run ended between writing the log and writing the data file (the
+    // log then follows the file). An empty log goes with any file.
+    bool agree_with(const Fingerprint& file);
+
     const std::deque<ChangeStep>& steps() const { return steps_; }
     size_t done() const { return done_; }
     // A log read back from disk; `done` no more than the steps.

@@ -113,6 +113,30 @@ TEST_F(ChangeLogTest, ExpectsTheFileAfterItsDoneSteps) {
     EXPECT_EQ(ChangeLog{}.expected_file(), std::nullopt) << "an empty log expects nothing";
 }
 
+// A run that ended between writing the log and the data file leaves the file one step behind or
+// ahead of the log: the log follows it. Any other file is not the log's.
+TEST_F(ChangeLogTest, FollowsAFileOneStepAwayAndRefusesAnyOther) {
+    struct Case {
+        size_t done;
+        int file;
+        bool agrees;
+        size_t done_after;
+    };
+    const Case cases[] = {
+        {3, 3, true, 3}, {3, 2, true, 2},  {1, 2, true, 2},
+        {0, 0, true, 0}, {3, 1, false, 3}, {0, 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.done) + " " + std::to_string(c.file));
+        ChangeLog restored = ChangeLog::restored(log.steps(), c.done);
+        EXPECT_EQ(restored.agree_with(records_of(books[static_cast<size_t>(c.file)])), c.agrees);
+        EXPECT_EQ(restored.done(), c.done_after);
+    }
+    Bytes unrelated = book_with_entries(5);
+    EXPECT_FALSE(log.agree_with(records_of(unrelated)));
+    EXPECT_TRUE(ChangeLog{}.agree_with(records_of(unrelated))) << "an empty log goes with any file";
+}
+
 // The oldest steps go once there are more than 200.
 TEST(ChangeLog, KeepsTheNewest200Steps) {
     ChangeLog log;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "undo/change_log.h"
+
+namespace pw {
+
+// The undo log on disk, beside the data file, little-endian throughout:
+//
+//   u32 kChangeLogMagic
+//   u32 N, the steps; u32 D, how many of them the data file holds (D <= N)
+//   N steps, each: u32 L, then L bytes:
+//       u16 U, then the name: U units of UTF-16LE
+//       32 bytes: the fingerprint of the file before the step; 32 bytes: after it
+//       u8 C, then C part changes, each: u8 part, u32 prefix, u32 suffix,
+//           u32 A, A bytes taken out; u32 B, B bytes put in
+//   32 bytes: BLAKE2b-256 (libsodium crypto_generichash, no key) of everything before them
+inline constexpr uint32_t kChangeLogMagic = 0x31555750;  // "PWU1"
+
+std::vector<uint8_t> encode_change_log(const ChangeLog& log);
+
+// None when the bytes are not a whole log: a wrong magic or hash, a length past the end, a part
+// that is none of the file's, or bytes left over.
+std::optional<ChangeLog> decode_change_log(std::span<const uint8_t> bytes);
+
+}  // namespace pw
