@@ -1,0 +1,73 @@
+#include "startup/undo_history.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "startup/step_name.h"
+#include "undo/change_log_file.h"
+
+namespace pw {
+namespace {
+
+// A log is small: 200 steps of a few records each.
+std::optional<std::vector<uint8_t>> read_log(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+UndoHistory::UndoHistory(std::filesystem::path data_file, std::span<const uint8_t> file,
+                         FileCalls calls)
+    : path_(data_file += ".undo"), calls_(std::move(calls)) {
+    const std::optional<std::vector<uint8_t>> bytes = read_log(path_);
+    if (!bytes) return;
+    std::optional<ChangeLog> read = decode_change_log(*bytes);
+    if (read && read->agree_with(fingerprint_of(file))) {
+        log_ = std::move(*read);
+        return;
+    }
+    std::filesystem::path old = path_;
+    old += ".old";
+    calls_.rename(path_.c_str(), old.c_str());
+    set_aside_ = true;
+}
+
+FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const uint8_t> after,
+                                const Store& after_store) {
+    std::optional<ChangeStep> step = make_step(before, after);
+    if (!step) {
+        // A file not laid out as ours: no step can be taken back over it.
+        log_ = ChangeLog{};
+        return write_log();
+    }
+    if (step->before == step->after) return {};
+    step->name = step_name(*step, after_store);
+    log_.record(std::move(*step));
+    return write_log();
+}
+
+std::optional<std::vector<uint8_t>> UndoHistory::undo(std::span<const uint8_t> current) {
+    std::optional<std::vector<uint8_t>> before = log_.undo(current);
+    if (before && write_log()) {
+        log_.redo(*before);
+        return std::nullopt;
+    }
+    return before;
+}
+
+std::optional<std::vector<uint8_t>> UndoHistory::redo(std::span<const uint8_t> current) {
+    std::optional<std::vector<uint8_t>> after = log_.redo(current);
+    if (after && write_log()) {
+        log_.undo(*after);
+        return std::nullopt;
+    }
+    return after;
+}
+
+FileProblem UndoHistory::write_log() {
+    return write_file_atomically(path_, encode_change_log(log_), calls_);
+}
+
+}  // namespace pw
