@@ -48,7 +48,7 @@ void BM_FirstSaveOfARun(benchmark::State& state) {
     StartupReport loaded;
     loaded.load.outcome = LoadOutcome::loaded;
     for (auto _ : state) {
-        DataFileSaver saver(paths, loaded);
+        DataFileSaver saver(paths, loaded, store);
         if (!saver.save(store, SaveCause::change).saved) state.SkipWithError("save failed");
     }
 }

@@ -442,7 +442,7 @@ TEST_F(HouseholdRecordsScreenTest, ADeleteTheDiskRefusesLeavesNoFreedRowToPaint)
         errno = ENOSPC;
         return -1;
     };
-    DataFileSaver failing(device_paths(root.path()), StartupReport{}, full_disk);
+    DataFileSaver failing(device_paths(root.path()), StartupReport{}, store, full_disk);
     shell.attach_saver(failing);
     list()->select_row(0);
     ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");

@@ -46,7 +46,7 @@ bool Program::start() {
         run_password_prompt(shell_->window().screen(), store_) == PromptResult::cancelled) {
         return false;
     }
-    saver_.emplace(paths_, report);
+    saver_.emplace(paths_, report, store_);
     shell_->attach_saver(*saver_);
     shell_->show_main_screen();
     return true;

@@ -98,7 +98,7 @@ int run_screenshot_tour(const std::filesystem::path& folder) {
     bool all = tour.take(QStringLiteral("121-splash"));
     delete splash;
     // Changes the tour confirms (new prices) are saved into the temporary folder.
-    DataFileSaver saver(paths, run_startup_sequence(store, paths));
+    DataFileSaver saver(paths, run_startup_sequence(store, paths), store);
     shell.attach_saver(saver);
     shell.show_main_screen();
     all = tour.take(QStringLiteral("main-screen")) && all;

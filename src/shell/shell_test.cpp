@@ -224,7 +224,7 @@ TEST_F(ShellTest, AFailedSaveTellsTheReasonInChineseAndLogsTheDetail) {
                 return -1;
             };
         }
-        saver.emplace(paths, report, calls);
+        saver.emplace(paths, report, store, calls);
         shell.attach_saver(*saver);
         ui_seam::clear_shown_messages();
         ui_seam::script_message(u"数据文件保存失败，修改只保留在内存中！");
@@ -247,7 +247,7 @@ TEST_F(ShellTest, ASaveWithoutRoomForItsBackupGoesAheadAndSaysSoOnce) {
     save_a_loadable_file(paths);
     const StartupReport report = run_startup_sequence(store, paths);
     testing::write_bytes(paths.backups, std::string("a file where the folder should be"));
-    std::optional<DataFileSaver> saver(std::in_place, paths, report);
+    std::optional<DataFileSaver> saver(std::in_place, paths, report, store);
     shell.attach_saver(*saver);
     ui_seam::clear_shown_messages();
     const std::u16string warning =

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "startup/startup.h"
+#include "startup/undo_history.h"
 #include "store/data_file.h"
 #include "store/device_paths.h"
 
@@ -19,11 +20,23 @@ enum class SaveCause { change, exit };
 // save goes ahead and says why.
 class DataFileSaver {
   public:
-    // `calls` are the system calls every save makes, so that tests can make them fail.
-    DataFileSaver(DevicePaths paths, const StartupReport& report,
+    // `started` is the store as the start left it: the book the first change is a step from
+    // when no data file was loaded. `calls` are the system calls every save makes, so that tests
+    // can make them fail.
+    DataFileSaver(DevicePaths paths, const StartupReport& report, const Store& started,
                   FileCalls calls = system_file_calls());
 
     SaveResult save(Store& store, SaveCause cause);
+
+    // Takes back the newest change still done, or does again the oldest one undone: the data file
+    // becomes the file before (after) it, id counters aside, and `store` is read from it anew,
+    // so that every record of it is a new one. The name of the step, or none when there is no
+    // step, the file is not the log's, or the log or the file could not be written (nothing
+    // changed then).
+    std::optional<std::u16string> undo(Store& store);
+    std::optional<std::u16string> redo(Store& store);
+
+    const UndoHistory& history() const { return history_; }
 
     // A change was confirmed and no save has held it since.
     bool has_unsaved_changes() const { return unsaved_changes_; }
@@ -32,6 +45,11 @@ class DataFileSaver {
     // Keeps aside the unloaded file (the refusal of the save when it fails) and backs up the
     // loaded one when due (its problem goes into `result`).
     std::optional<SaveResult> keep_what_may_be_needed(SaveResult& result);
+    // Writes the bytes over the data file, once what may be needed is kept.
+    SaveResult write(std::span<const uint8_t> bytes);
+    // Puts the file `bytes` in place of the data file and reads the store from it; `history_`
+    // already says so. Whether it did.
+    bool replace_file(Store& store, const std::vector<uint8_t>& bytes);
 
     DevicePaths paths_;
     FileCalls calls_;
@@ -41,6 +59,9 @@ class DataFileSaver {
     // that loaded without accounts.
     bool changed_;
     bool unsaved_changes_ = false;
+    // The data file as it is on disk: what the next change is a step from.
+    std::vector<uint8_t> on_disk_;
+    UndoHistory history_;
 };
 
 }  // namespace pw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -31,10 +32,12 @@ class DataFileSaverTest : public ::testing::Test {
     // A first run saves; a second starts with a file where the backups folder should be and
     // makes a change. Returns the file as the second run loaded it.
     std::vector<uint8_t> second_run_without_room_for_backups() {
-        DataFileSaver first_run(paths, start());
+        const StartupReport first_run_start = start();
+        DataFileSaver first_run(paths, first_run_start, *store);
         EXPECT_TRUE(first_run.save(*store, SaveCause::exit).saved);
         std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
-        second_run.emplace(paths, start());
+        const StartupReport second_start = start();
+        second_run.emplace(paths, second_start, *store);
         write_bytes(paths.backups, std::string("a file where the folder should be"));
         add_account(store->accounts, {.name = u"银行", .kind = 2});
         return as_loaded;
@@ -47,17 +50,20 @@ class DataFileSaverTest : public ::testing::Test {
 };
 
 TEST_F(DataFileSaverTest, TheFileAsLoadedIsBackedUpOnceBeforeTheRunsFirstChange) {
-    DataFileSaver first_run(paths, start());
+    const StartupReport first_run_start = start();
+    DataFileSaver first_run(paths, first_run_start, *store);
     add_account(store->accounts, {.name = u"银行", .kind = 2});
     ASSERT_TRUE(first_run.save(*store, SaveCause::change).saved);
     EXPECT_EQ(backup_count(paths), 0u) << "a first start has nothing to back up";
 
-    DataFileSaver idle_run(paths, start());
+    const StartupReport idle_run_start = start();
+    DataFileSaver idle_run(paths, idle_run_start, *store);
     ASSERT_TRUE(idle_run.save(*store, SaveCause::exit).saved);
     EXPECT_EQ(backup_count(paths), 0u) << "a run that changed nothing keeps no backup";
 
     const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
-    DataFileSaver third_run(paths, start());
+    const StartupReport third_run_start = start();
+    DataFileSaver third_run(paths, third_run_start, *store);
     add_account(store->accounts, {.name = u"信用卡", .kind = 3});
     ASSERT_TRUE(third_run.save(*store, SaveCause::change).saved);
     add_account(store->accounts, {.name = u"工资卡", .kind = 2});
@@ -90,7 +96,8 @@ TEST_F(DataFileSaverTest, ASaveWhoseBackupFailsGoesAheadAndSaysWhyOnce) {
 
 // The change's own save failed after its backup was made: the exit save makes no second one.
 TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpOnce) {
-    DataFileSaver first_run(paths, start());
+    const StartupReport first_run_start = start();
+    DataFileSaver first_run(paths, first_run_start, *store);
     ASSERT_TRUE(first_run.save(*store, SaveCause::exit).saved);
     const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
     bool disk_full = true;
@@ -100,7 +107,8 @@ TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpOnce) {
         errno = ENOSPC;
         return -1;
     };
-    DataFileSaver second(paths, start(), calls);
+    const StartupReport second_start = start();
+    DataFileSaver second(paths, second_start, *store, calls);
     add_account(store->accounts, {.name = u"银行", .kind = 2});
     EXPECT_FALSE(second.save(*store, SaveCause::change).saved);
     EXPECT_TRUE(second.has_unsaved_changes());
@@ -113,6 +121,68 @@ TEST_F(DataFileSaverTest, AChangeWhoseSaveFailedIsBackedUpOnce) {
     EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);
 }
 
+bool has_account(const Store& store, std::u16string_view name) {
+    return std::any_of(store.accounts.begin(), store.accounts.end(),
+                       [&](const Account& account) { return account.name == name; });
+}
+
+// Undo and redo go through the data file and its log: the file is the one before (after) the
+// step, the store is read from it, and a later run finds where the log stood.
+TEST_F(DataFileSaverTest, UndoAndRedoTakeTheDataFileBackAndForth) {
+    const StartupReport run_start = start();
+    DataFileSaver run(paths, run_start, *store);
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    ASSERT_TRUE(run.save(*store, SaveCause::change).saved);
+    const std::vector<uint8_t> with_bank = read_bytes(paths.data_file);
+    add_account(store->accounts, {.name = u"信用卡", .kind = 3});
+    ASSERT_TRUE(run.save(*store, SaveCause::change).saved);
+    const std::vector<uint8_t> with_card = read_bytes(paths.data_file);
+
+    EXPECT_EQ(run.undo(*store), u"新建 帐户 信用卡");
+    EXPECT_FALSE(has_account(*store, u"信用卡"));
+    EXPECT_TRUE(has_account(*store, u"银行"));
+    EXPECT_EQ(fingerprint_of(read_bytes(paths.data_file)), fingerprint_of(with_bank));
+    EXPECT_EQ(run.redo(*store), u"新建 帐户 信用卡");
+    EXPECT_TRUE(has_account(*store, u"信用卡"));
+    EXPECT_EQ(read_bytes(paths.data_file), with_card);
+    EXPECT_EQ(run.undo(*store), u"新建 帐户 信用卡");
+
+    const StartupReport next_run_start = start();
+    DataFileSaver next_run(paths, next_run_start, *store);
+    EXPECT_FALSE(has_account(*store, u"信用卡"));
+    EXPECT_EQ(next_run.history().log().redo_name(), u"新建 帐户 信用卡");
+    EXPECT_EQ(next_run.undo(*store), u"新建 帐户 银行");
+    EXPECT_FALSE(has_account(*store, u"银行"));
+    EXPECT_FALSE(next_run.undo(*store)) << "the first start's own file is as far as it goes";
+}
+
+// An undo whose data file cannot be written changes nothing: not the file, not the store, not the
+// log.
+TEST_F(DataFileSaverTest, AnUndoThatCannotWriteTheDataFileChangesNothing) {
+    bool disk_full = false;
+    FileCalls calls = system_file_calls();
+    const auto real_open = calls.open;
+    calls.open = [&](const char* path, int flags, mode_t mode) {
+        if (disk_full && std::string_view(path).ends_with("PWELL.DAT.new")) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return real_open(path, flags, mode);
+    };
+    const StartupReport run_start = start();
+    DataFileSaver run(paths, run_start, *store, calls);
+    add_account(store->accounts, {.name = u"银行", .kind = 2});
+    ASSERT_TRUE(run.save(*store, SaveCause::change).saved);
+    const std::vector<uint8_t> with_bank = read_bytes(paths.data_file);
+    disk_full = true;
+    EXPECT_FALSE(run.undo(*store));
+    EXPECT_TRUE(has_account(*store, u"银行"));
+    EXPECT_EQ(read_bytes(paths.data_file), with_bank);
+    EXPECT_EQ(run.history().log().done(), 1u);
+    disk_full = false;
+    EXPECT_EQ(run.undo(*store), u"新建 帐户 银行");
+}
+
 // Defaults replace what a file without accounts held (its categories, currencies, memos).
 TEST_F(DataFileSaverTest, DefaultsOverALoadedFileAreBackedUpAtTheFirstSave) {
     Store without_accounts;
@@ -121,7 +191,7 @@ TEST_F(DataFileSaverTest, DefaultsOverALoadedFileAreBackedUpAtTheFirstSave) {
     const std::vector<uint8_t> as_loaded = read_bytes(paths.data_file);
     const StartupReport report = start();
     ASSERT_TRUE(report.built_defaults);
-    DataFileSaver saver(paths, report);
+    DataFileSaver saver(paths, report, *store);
     ASSERT_TRUE(saver.save(*store, SaveCause::exit).saved);
     ASSERT_EQ(backup_count(paths), 1u);
     EXPECT_EQ(read_bytes(std::filesystem::directory_iterator(paths.backups)->path()), as_loaded);

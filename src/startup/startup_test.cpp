@@ -204,7 +204,7 @@ TEST_F(StartupTest, ADamagedFileThatCannotBeKeptAsideIsNeverSavedOver) {
               u"数据文件已损坏，无法读入！程序改用默认数据。"
               u"原文件未能另存为PWELL.DAT.damaged，程序不会覆盖它。");
 
-    DataFileSaver saver(paths, report);
+    DataFileSaver saver(paths, report, store);
     const SaveResult refused = saver.save(store, SaveCause::exit);
     EXPECT_FALSE(refused.saved);
     EXPECT_NE(refused.error.find("not saved over"), std::string::npos) << refused.error;

@@ -47,8 +47,8 @@ class ShellTest : public ::testing::Test {
 
     FixedClock clock{make_date_time(2026, 6, 15, 10, 30, 0)};
     TempFolder root;
-    DataFileSaver saver{device_paths(root.path()), StartupReport{}};
     Store store;
+    DataFileSaver saver{device_paths(root.path()), StartupReport{}, store};
     Shell shell{store, ProductTexts{}};
 };
 

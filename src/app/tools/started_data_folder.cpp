@@ -39,7 +39,7 @@ StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ost
 bool StartedDataFolder::save(std::ostream& out, std::ostream& err) {
     // Saved as at the end of a run: only closing prices may have changed, and a backup per
     // nightly import would push the backups of the user's own changes out.
-    DataFileSaver saver(paths_, report_);
+    DataFileSaver saver(paths_, report_, store_);
     const SaveResult saved = saver.save(store_, SaveCause::exit);
     if (!saved.saved) {
         err << "pursewell-data: " << saved.error << "\n";
