@@ -19,8 +19,13 @@ MenuButtonTemplate drop_down(const char16_t* text, std::vector<MenuItemTemplate>
     return {text, 0, std::move(items)};
 }
 
+// Undo and redo close both books' "工具"; their captions name the step they take.
+const MenuItemTemplate kUndoItem = item(40201, u"撤销");
+const MenuItemTemplate kRedoItem = item(40202, u"重做");
+
 const std::vector<MenuItemTemplate> kSecuritiesTools = {
-    item(40061, u"费 率 设 置"), item(40062, u"获取收盘价"), item(40063, u"录入收盘价")};
+    item(40061, u"费 率 设 置"), item(40062, u"获取收盘价"), item(40063, u"录入收盘价"), kUndoItem,
+    kRedoItem};
 
 const std::map<int, MenuBarTemplate>& menu_bars() {
     static const std::map<int, MenuBarTemplate> bars = {
@@ -29,7 +34,8 @@ const std::map<int, MenuBarTemplate>& menu_bars() {
          {102,
           {button(u"新建", 40175),
            drop_down(u"工具", {item(40035, u"货币兑换计算器"), item(40032, u"定期存款计算器"),
-                               item(40031, u"按揭贷款计算器"), item(40033, u"个人所得税计算器")}),
+                               item(40031, u"按揭贷款计算器"), item(40033, u"个人所得税计算器"),
+                               kUndoItem, kRedoItem}),
            drop_down(u"设置", {item(40017, u"收支分类"), item(40037, u"货币汇率"),
                                item(40036, u"记事提醒")}),
            drop_down(u"报表", {item(40184, u"分类报表"), item(40188, u"收入报表"),

@@ -53,6 +53,9 @@ inline constexpr int kCurrencyCalculator = 40035;
 
 // Menu commands of the shell.
 inline constexpr int kAbout = 40003;
+// Take back the newest change, or do again the one taken back last ("工具" of both books).
+inline constexpr int kUndo = 40201;
+inline constexpr int kRedo = 40202;
 inline constexpr int kBackToMainScreen = 40156;
 
 // Generic commands: the screen that is shown decides what they act on.

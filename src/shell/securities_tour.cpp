@@ -188,6 +188,8 @@ bool take_securities_screens(TourCamera& tour, Shell& shell, Store& store,
     }
     if (!account) return false;
     add_sample_trades(store, shell.holdings(), *account);
+    // On disk before the tour's own changes, so that each of those is a step of its own.
+    shell.save_changes();
     shell.open_account_records(account);
     bool all = tour.take(QStringLiteral("securities-screen"));
     QComboBox* trades = combo_of(shell, SecuritiesScreen::kTradeComboId);
@@ -205,6 +207,8 @@ bool take_securities_screens(TourCamera& tour, Shell& shell, Store& store,
         shell.dispatch(command::kFeeSettings);
     }) && all;
     all = take_price_fetch_screens(tour, shell, folder) && all;
+    // The prices the fetch imported are the newest step: "工具" names it.
+    all = tour.take_menu_popup(command::kUndo, QStringLiteral("securities-tools-undo")) && all;
     // A change rebuilds the holdings: as from the trade list, the holdings list is not shown.
     shell.dispatch(command::kSecuritiesBack);
     all = take_sample_changes(tour, shell, store, *account) && all;

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <QPainter>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <iostream>
 
@@ -126,7 +127,23 @@ Shell::Shell(Store& store, ProductTexts texts)
         {command::kProfitAndLoss, [this] { open_profit_and_loss(); }},
         {command::kStockQuery, [this] { query_stock(); }},
         {command::kReportsBack, [this] { back_from_securities_report(); }},
+        {command::kUndo, [this] { undo_change(); }},
+        {command::kRedo, [this] { redo_change(); }},
     };
+    // The desktop's keys for undo and redo, Ctrl+Y and Ctrl+Shift+Z for redo on every desktop;
+    // a text field keeps its own, and a dialog keeps them all.
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redo_keys.contains(keys)) redo_keys.append(keys);
+    }
+    for (const auto& [keys, command] :
+         {std::pair{QKeySequence::keyBindings(QKeySequence::Undo), command::kUndo},
+          std::pair{redo_keys, command::kRedo}}) {
+        auto* shortcut = new QShortcut(&window_);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { dispatch(command); });
+    }
 }
 
 void Shell::dispatch(int id) {
@@ -339,6 +356,7 @@ void Shell::show_main_screen() {
 
 void Shell::set_menu_bar(int number) {
     window_.set_menu_bar(menu_bar_resource(number), [this](int id) { dispatch(id); });
+    show_undo_items();
 }
 
 void Shell::repaint() {
@@ -354,6 +372,7 @@ SaveResult Shell::save(SaveCause cause) {
         return {.error = "the data are not loaded yet", .step = SaveStep::not_loaded};
     }
     const SaveResult saved = saver_->save(store_, cause);
+    show_undo_items();
     if (saved.missing_backup) {
         std::cerr << "pursewell: saved without a backup: " << saved.missing_backup.detail << "\n";
         ui_seam::show_message(window_.screen(), missing_backup_message(saved.missing_backup));

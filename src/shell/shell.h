@@ -103,6 +103,13 @@ class Shell : public QObject, public ScreenHost {
     void back_from_securities_report();
     void open_about();
     void open_help();
+    // Undo and redo (shell_undo.cpp).
+    void undo_change();
+    void redo_change();
+    void take_step(std::optional<std::u16string> (DataFileSaver::*step)(Store& store),
+                   std::u16string_view verb);
+    void show_again(ScreenKind kind);
+    void show_undo_items();
     void paint_summary(QPainter& painter);
 
     Store& store_;
