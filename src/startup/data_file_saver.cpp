@@ -66,29 +66,25 @@ SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
 }
 
 std::optional<std::u16string> DataFileSaver::undo(Store& store) {
-    try {
-        const std::optional<std::vector<uint8_t>> before = history_.undo(on_disk_);
-        if (!before) return std::nullopt;
-        if (!replace_file(store, *before)) {
-            // The log goes back to the file that stayed.
-            history_.redo(*before);
-            return std::nullopt;
-        }
-        return history_.log().redo_name();
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    return take_step(store, Direction::back);
 }
 
 std::optional<std::u16string> DataFileSaver::redo(Store& store) {
+    return take_step(store, Direction::forth);
+}
+
+std::optional<std::u16string> DataFileSaver::take_step(Store& store, Direction direction) {
+    const bool back = direction == Direction::back;
     try {
-        const std::optional<std::vector<uint8_t>> after = history_.redo(on_disk_);
-        if (!after) return std::nullopt;
-        if (!replace_file(store, *after)) {
-            history_.undo(*after);
+        const std::optional<std::vector<uint8_t>> file =
+            back ? history_.undo(on_disk_) : history_.redo(on_disk_);
+        if (!file) return std::nullopt;
+        if (!replace_file(store, *file)) {
+            // The log goes back to the file that stayed.
+            back ? history_.redo(*file) : history_.undo(*file);
             return std::nullopt;
         }
-        return history_.log().undo_name();
+        return back ? history_.log().redo_name() : history_.log().undo_name();
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

@@ -45,6 +45,8 @@ class DataFileSaver {
     // Keeps aside the unloaded file (the refusal of the save when it fails) and backs up the
     // loaded one when due (its problem goes into `result`).
     std::optional<SaveResult> keep_what_may_be_needed(SaveResult& result);
+    enum class Direction { back, forth };
+    std::optional<std::u16string> take_step(Store& store, Direction direction);
     // Writes the bytes over the data file, once what may be needed is kept.
     SaveResult write(std::span<const uint8_t> bytes);
     // Puts the file `bytes` in place of the data file and reads the store from it; `history_`

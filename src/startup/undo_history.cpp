@@ -49,21 +49,22 @@ FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const
 }
 
 std::optional<std::vector<uint8_t>> UndoHistory::undo(std::span<const uint8_t> current) {
-    std::optional<std::vector<uint8_t>> before = log_.undo(current);
-    if (before && write_log()) {
-        log_.redo(*before);
-        return std::nullopt;
-    }
-    return before;
+    return take_step(current, &ChangeLog::undo, &ChangeLog::redo);
 }
 
 std::optional<std::vector<uint8_t>> UndoHistory::redo(std::span<const uint8_t> current) {
-    std::optional<std::vector<uint8_t>> after = log_.redo(current);
-    if (after && write_log()) {
-        log_.undo(*after);
+    return take_step(current, &ChangeLog::redo, &ChangeLog::undo);
+}
+
+// The log moves only when the disk can say so: else it moves back from the file it gave.
+std::optional<std::vector<uint8_t>> UndoHistory::take_step(std::span<const uint8_t> current,
+                                                           Move there, Move back) {
+    std::optional<std::vector<uint8_t>> file = (log_.*there)(current);
+    if (file && write_log()) {
+        (log_.*back)(*file);
         return std::nullopt;
     }
-    return after;
+    return file;
 }
 
 FileProblem UndoHistory::write_log() {

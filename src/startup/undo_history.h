@@ -43,6 +43,9 @@ class UndoHistory {
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    using Move = std::optional<std::vector<uint8_t>> (ChangeLog::*)(std::span<const uint8_t>);
+    std::optional<std::vector<uint8_t>> take_step(std::span<const uint8_t> current, Move there,
+                                                  Move back);
     FileProblem write_log();
 
     std::filesystem::path path_;

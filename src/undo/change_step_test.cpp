@@ -57,10 +57,9 @@ DataFileFixture book_of(std::vector<FixtureTransaction> entries) {
     return f;
 }
 
-// Files built from the documented layout: an entry put between two others, one taken out from
-// between them, one changed in place, a memo's text grown. Back gives the file before (counters
-// aside), forth the file after.
-TEST(ChangeStep, GoesBackAndForthBetweenFilesOfTheLayout) {
+// A journal of two meals, the same with lunch put between them, and with lunch changed.
+class ChangeStepTest : public ::testing::Test {
+  protected:
     const Bytes two =
         build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
     const Bytes three =
@@ -69,6 +68,12 @@ TEST(ChangeStep, GoesBackAndForthBetweenFilesOfTheLayout) {
     const Bytes changed =
         build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -25.5, u"午饭"),
                                  entry(3, 2024, -30, u"晚饭")}));
+};
+
+// Files built from the documented layout: an entry put between two others, one taken out from
+// between them, one changed in place, a memo's text grown. Back gives the file before (counters
+// aside), forth the file after.
+TEST_F(ChangeStepTest, GoesBackAndForthBetweenFilesOfTheLayout) {
     DataFileFixture longer_memo = book_of({entry(1, 2020, -10, u"早饭")});
     longer_memo.memos[0].text = u"交房租，带上钥匙";
     const Bytes memo_before = build_data_file(book_of({entry(1, 2020, -10, u"早饭")}));
@@ -85,15 +90,7 @@ TEST(ChangeStep, GoesBackAndForthBetweenFilesOfTheLayout) {
 
 // A record put in, taken out or changed is the whole change of its table, in whole records: the
 // records before and after it are kept, not carried, so a step over a large journal stays small.
-TEST(ChangeStep, KeepsWholeRecordsBeforeAndAfterTheChange) {
-    const Bytes two =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
-    const Bytes three =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
-                                 entry(3, 2024, -30, u"晚饭")}));
-    const Bytes changed =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -25.5, u"午饭"),
-                                 entry(3, 2024, -30, u"晚饭")}));
+TEST_F(ChangeStepTest, KeepsWholeRecordsBeforeAndAfterTheChange) {
     const Bytes lunch = transaction_record(entry(2, 2022, -20, u"午饭"));
     struct Case {
         const Bytes* before;
@@ -122,12 +119,7 @@ TEST(ChangeStep, KeepsWholeRecordsBeforeAndAfterTheChange) {
 
 // An undo after other saves: the day of save differs, the counters went on; back still gives the
 // records before, and no counter goes back.
-TEST(ChangeStep, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
-    const Bytes two =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
-    const Bytes three =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
-                                 entry(3, 2024, -30, u"晚饭")}));
+TEST_F(ChangeStepTest, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
     const std::optional<ChangeStep> step = make_step(two, three);
     ASSERT_TRUE(step);
     Bytes saved_again = three;
@@ -142,12 +134,7 @@ TEST(ChangeStep, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
 
 // A step applies only to the file it was made on: another record, another text, or a file not
 // laid out as the saver writes it is refused.
-TEST(ChangeStep, RefusesAFileItWasNotMadeOn) {
-    const Bytes two =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(3, 2024, -30, u"晚饭")}));
-    const Bytes three =
-        build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -20, u"午饭"),
-                                 entry(3, 2024, -30, u"晚饭")}));
+TEST_F(ChangeStepTest, RefusesAFileItWasNotMadeOn) {
     const std::optional<ChangeStep> step = make_step(two, three);
     ASSERT_TRUE(step);
     Bytes other_amount = three;
