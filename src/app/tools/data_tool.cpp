@@ -8,6 +8,7 @@
 #include "app/tools/price_import_command.h"
 #include "app/tools/record_export.h"
 #include "app/tools/started_data_folder.h"
+#include "app/tools/undo_command.h"
 #include "securities/holdings.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "       pursewell-data init ROOT\n"
     "       pursewell-data import-prices ROOT FILE\n"
     "       pursewell-data check FILE\n"
+    "       pursewell-data undo|redo|history ROOT\n"
     "\n"
     "export  prints the data file FILE as the program loads it (balances rebuilt from the\n"
     "        journal): JSON by default, or one table as CSV with --format csv --table NAME,\n"
@@ -39,7 +41,10 @@ constexpr const char* kUsage =
     "        \"code,name,price\" ended by CR LF) and saves; after a format error the lines\n"
     "        before it stay and are saved, and a FILE that cannot be read changes nothing;\n"
     "        the prices are stored in the data file and last past the next start\n"
-    "check   exits 0 when FILE loads cleanly, 1 with the reason when it does not\n";
+    "check   exits 0 when FILE loads cleanly, 1 with the reason when it does not\n"
+    "undo    takes back the newest change of ROOT's data file, as \"撤销\" does; redo does again\n"
+    "        the one taken back last; history lists the steps of the undo log, newest first\n"
+    "        (\"撤销 …\" done, \"重做 …\" taken back); exit 1 when there is nothing to take\n";
 
 int usage_error(std::ostream& err, const std::string& problem) {
     err << "pursewell-data: " << problem << "\n" << kUsage;
@@ -196,6 +201,13 @@ int import_prices_command_line(const std::vector<std::string>& arguments, std::o
     return import_prices_command(arguments[1], arguments[2], out, err);
 }
 
+std::optional<HistoryCommand> history_command_of(const std::string& command) {
+    if (command == "undo") return HistoryCommand::undo;
+    if (command == "redo") return HistoryCommand::redo;
+    if (command == "history") return HistoryCommand::history;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -207,6 +219,11 @@ int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     if (command == "export") return export_command(arguments, out, err);
     if (command == "import-prices") return import_prices_command_line(arguments, out, err);
+    if (const std::optional<HistoryCommand> history = history_command_of(command)) {
+        if (arguments.size() != 2 || arguments[1].starts_with("-"))
+            return usage_error(err, command + " takes exactly one ROOT");
+        return history_command(arguments[1], *history, out, err);
+    }
     if (command != "init" && command != "check")
         return usage_error(err, "unknown command " + command);
     if (arguments.size() != 2 || arguments[1].starts_with("-")) {

@@ -434,5 +434,38 @@ TEST(DataTool, ReportsAMissingFileClearly) {
     }
 }
 
+// The undo log from the command line: each import is a step, listed newest first, taken back and
+// done again as the program's "撤销" and "重做" do; past the first step there is nothing to undo.
+TEST(DataTool, UndoesRedoesAndListsTheStepsOfAFolder) {
+    PriceFolder folder;
+    ASSERT_EQ(run({"init", folder.root.path().string()}).code, 0);
+    ASSERT_EQ(folder.import(kLine600000 + kLine1000002).code, 0);
+    ASSERT_EQ(folder.import("600000,\xCA\xBE\xC0\xFD\xB9\xC9\xB7\xDD,11\r\n").code, 0);
+    const std::string root = folder.root.path().string();
+
+    ToolRun history = run({"history", root});
+    ASSERT_EQ(history.code, 0) << history.err;
+    EXPECT_EQ(history.out, "撤销 修改 收盘价 600000\n撤销 导入 收盘价 2条\n");
+
+    const ToolRun undone = run({"undo", root});
+    ASSERT_EQ(undone.code, 0) << undone.err;
+    EXPECT_EQ(undone.out, "已撤销：修改 收盘价 600000\n");
+    EXPECT_EQ(folder.saved_prices().front().price, 10.25);
+    EXPECT_EQ(run({"history", root}).out, "重做 修改 收盘价 600000\n撤销 导入 收盘价 2条\n");
+
+    const ToolRun redone = run({"redo", root});
+    ASSERT_EQ(redone.code, 0) << redone.err;
+    EXPECT_EQ(redone.out, "已重做：修改 收盘价 600000\n");
+    EXPECT_EQ(folder.saved_prices().front().price, 11);
+    EXPECT_EQ(run({"redo", root}).code, 1) << "nothing to redo";
+
+    ASSERT_EQ(run({"undo", root}).code, 0);
+    ASSERT_EQ(run({"undo", root}).code, 0);
+    const ToolRun none = run({"undo", root});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.err.find("nothing to undo"), std::string::npos) << none.err;
+    EXPECT_EQ(run({"undo"}).code, 2) << "a ROOT is needed";
+}
+
 }  // namespace
 }  // namespace pw

@@ -1,7 +1,6 @@
 #include "app/tools/started_data_folder.h"
 
 #include "common/text_encoding.h"
-#include "startup/data_file_saver.h"
 
 namespace pw {
 
@@ -39,7 +38,7 @@ StartedDataFolder::StartedDataFolder(const std::filesystem::path& root, std::ost
 bool StartedDataFolder::save(std::ostream& out, std::ostream& err) {
     // Saved as at the end of a run: only closing prices may have changed, and a backup per
     // nightly import would push the backups of the user's own changes out.
-    DataFileSaver saver(paths_, report_, store_);
+    DataFileSaver saver = this->saver();
     const SaveResult saved = saver.save(store_, SaveCause::exit);
     if (!saved.saved) {
         err << "pursewell-data: " << saved.error << "\n";

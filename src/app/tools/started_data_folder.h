@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "startup/data_file_saver.h"
 #include "startup/startup.h"
 #include "store/device_paths.h"
 #include "store/folder_lock.h"
@@ -29,6 +30,9 @@ class StartedDataFolder {
     // This start kept a data file that did not load aside and goes on with the defaults.
     bool replaced_unloaded_file() const { return report_.kept_aside; }
     Store& store() { return store_; }
+
+    // The saver of the folder's data file, with its undo log, as the program's run has it.
+    DataFileSaver saver() { return DataFileSaver(paths_, report_, store_); }
 
     // Saves the data file as the program does when it ends; says why on `err` when it cannot.
     bool save(std::ostream& out, std::ostream& err);
