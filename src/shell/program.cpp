@@ -47,9 +47,21 @@ bool Program::start() {
         return false;
     }
     saver_.emplace(paths_, report, store_);
+    if (saver_->history().set_aside()) tell_undo_log_set_aside();
     shell_->attach_saver(*saver_);
     shell_->show_main_screen();
     return true;
+}
+
+// The changes before this start can no longer be taken back: the user learns it now, not at the
+// first "撤销".
+void Program::tell_undo_log_set_aside() {
+    std::filesystem::path kept = saver_->history().path();
+    kept += ".old";
+    ui_seam::show_message(
+        shell_->window().screen(),
+        {u"撤销记录不属于这个数据文件，已另存为" + kept.u16string() + u"。以前的修改不能再撤销。",
+         u"撤销", MessageIcon::warning});
 }
 
 bool Program::take_data_folder() {

@@ -29,6 +29,7 @@ class Program {
     SingleInstance& single_instance() { return instance_; }
 
   private:
+    void tell_undo_log_set_aside();
     bool take_data_folder();
     void create_window();
 

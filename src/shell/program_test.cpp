@@ -277,6 +277,26 @@ TEST_F(ProgramTest, ADamagedFileKeptAsideByAnotherRunIsToldOnce) {
     EXPECT_EQ(shown_texts(), std::vector<std::u16string>{}) << "told once";
 }
 
+// An undo log that is not the data file's (a backup copied in, say) is kept aside, and the user is
+// told at start that older changes can no longer be taken back.
+TEST_F(ProgramTest, AnUndoLogOfAnotherFileIsKeptAsideAndTold) {
+    Store store;
+    store.accounts.add({.name = u"现金1", .kind = 1});
+    testing::write_bytes(paths().data_file, encode_data_file(store, local_now()));
+    std::filesystem::path log = paths().data_file;
+    log += ".undo";
+    testing::write_bytes(log, std::string("not a log"));
+    const std::u16string told =
+        u"撤销记录不属于这个数据文件，已另存为" + log.u16string() + u".old。以前的修改不能再撤销。";
+    ui_seam::script_message(told);
+    ASSERT_TRUE(program()->start());
+    EXPECT_EQ(shown_texts(), std::vector<std::u16string>{told});
+    std::filesystem::path kept = log;
+    kept += ".old";
+    const std::vector<uint8_t> kept_bytes = testing::read_bytes(kept);
+    EXPECT_EQ(std::string(kept_bytes.begin(), kept_bytes.end()), "not a log");
+}
+
 TEST_F(ProgramTest, AWrongPasswordKeepsAskingAndCancelEndsWithoutSaving) {
     save_with_password(make_password_verifier(u"1234"));
     const auto before = testing::read_bytes(paths().data_file);
