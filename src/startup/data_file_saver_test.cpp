@@ -156,6 +156,33 @@ TEST_F(DataFileSaverTest, UndoAndRedoTakeTheDataFileBackAndForth) {
     EXPECT_FALSE(next_run.undo(*store)) << "the first start's own file is as far as it goes";
 }
 
+// Ten changes, a restart, ten undos: the data file holds what it held before the changes (its id
+// counters aside), and there is nothing more to undo.
+TEST_F(DataFileSaverTest, TenChangesAreUndoneAfterARestart) {
+    {
+        const StartupReport first_start = start();
+        DataFileSaver first(paths, first_start, *store);
+        ASSERT_TRUE(first.save(*store, SaveCause::exit).saved);
+    }
+    const StartupReport second_start = start();
+    const std::vector<uint8_t> before_changes = read_bytes(paths.data_file);
+    {
+        DataFileSaver second(paths, second_start, *store);
+        for (int i = 0; i < 10; ++i) {
+            add_account(store->accounts,
+                        {.name = u"帐户" + std::u16string(1, u'0' + i), .kind = 2});
+            ASSERT_TRUE(second.save(*store, SaveCause::change).saved);
+        }
+    }
+    const StartupReport third_start = start();
+    DataFileSaver third(paths, third_start, *store);
+    for (int i = 9; i >= 0; --i)
+        EXPECT_EQ(third.undo(*store), u"新建 帐户 帐户" + std::u16string(1, u'0' + i));
+    EXPECT_EQ(fingerprint_of(read_bytes(paths.data_file)), fingerprint_of(before_changes));
+    EXPECT_EQ(store->accounts.size(), 1u);
+    EXPECT_FALSE(third.undo(*store));
+}
+
 // An undo whose data file cannot be written changes nothing: not the file, not the store, not the
 // log.
 TEST_F(DataFileSaverTest, AnUndoThatCannotWriteTheDataFileChangesNothing) {

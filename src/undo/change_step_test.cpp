@@ -71,15 +71,22 @@ class ChangeStepTest : public ::testing::Test {
 };
 
 // Files built from the documented layout: an entry put between two others, one taken out from
-// between them, one changed in place, a memo's text grown. Back gives the file before (counters
-// aside), forth the file after.
+// between them, one changed in place, two far apart changed at once (as a sale changed again
+// changes the realised profit of a later one), a memo's text grown. Back gives the file before
+// (counters aside), forth the file after.
 TEST_F(ChangeStepTest, GoesBackAndForthBetweenFilesOfTheLayout) {
     DataFileFixture longer_memo = book_of({entry(1, 2020, -10, u"早饭")});
     longer_memo.memos[0].text = u"交房租，带上钥匙";
     const Bytes memo_before = build_data_file(book_of({entry(1, 2020, -10, u"早饭")}));
     const Bytes memo_after = build_data_file(longer_memo);
-    const std::pair<const Bytes*, const Bytes*> cases[] = {
-        {&two, &three}, {&three, &two}, {&three, &changed}, {&memo_before, &memo_after}};
+    const Bytes both_ends =
+        build_data_file(book_of({entry(1, 2020, -12, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -33, u"晚饭")}));
+    const std::pair<const Bytes*, const Bytes*> cases[] = {{&two, &three},
+                                                           {&three, &two},
+                                                           {&three, &changed},
+                                                           {&three, &both_ends},
+                                                           {&memo_before, &memo_after}};
     for (const auto& [before, after] : cases) {
         const std::optional<ChangeStep> step = make_step(*before, *after);
         ASSERT_TRUE(step);
