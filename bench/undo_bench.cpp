@@ -1,0 +1,68 @@
+// Undo over a journal at its limit: what a change adds to its save, what an undo costs, and how
+// large the log grows.
+#include <benchmark/benchmark.h>
+
+#include "large_data.h"
+#include "startup/step_name.h"
+#include "store/data_file.h"
+#include "store/journal_operations.h"
+#include "undo/change_log.h"
+#include "undo/change_log_file.h"
+
+namespace pw::bench {
+namespace {
+
+// The largest file, and the same with one entry's amount changed in the middle of the journal.
+struct OneChange {
+    Store store;
+    std::vector<uint8_t> before, after;
+
+    OneChange() {
+        fill_large_store(store);
+        before = encode_data_file(store, make_date(2026, 12, 1));
+        auto middle = store.journal.begin();
+        std::advance(middle, store.journal.size() / 2);
+        middle->amount += 1;
+        after = encode_data_file(store, make_date(2026, 12, 2));
+    }
+};
+
+// What recording a step adds to a change's save: the step, its name.
+void BM_RecordStep(benchmark::State& state) {
+    OneChange change;
+    for (auto _ : state) {
+        std::optional<ChangeStep> step = make_step(change.before, change.after);
+        step->name = step_name(*step, change.store);
+        benchmark::DoNotOptimize(step);
+    }
+}
+BENCHMARK(BM_RecordStep)->Unit(benchmark::kMillisecond);
+
+// An undo without the disk: the file before, and the book read anew from it (balances rebuilt).
+void BM_UndoStep(benchmark::State& state) {
+    OneChange change;
+    const ChangeStep step = *make_step(change.before, change.after);
+    for (auto _ : state) {
+        const std::optional<std::vector<uint8_t>> before = step_back(step, change.after);
+        Store store;
+        decode_data_file(store, *before);
+        benchmark::DoNotOptimize(store.accounts.size());
+    }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
+
+// The log on disk after 200 one-record changes of the largest file.
+void BM_LogOf200Steps(benchmark::State& state) {
+    OneChange change;
+    const ChangeStep step = *make_step(change.before, change.after);
+    ChangeLog log;
+    for (size_t i = 0; i < ChangeLog::kMostSteps; ++i) log.record(step);
+    size_t size = 0;
+    for (auto _ : state) size = encode_change_log(log).size();
+    state.counters["log_bytes"] = static_cast<double>(size);
+    state.counters["file_bytes"] = static_cast<double>(change.after.size());
+}
+BENCHMARK(BM_LogOf200Steps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pw::bench
