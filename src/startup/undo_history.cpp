@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "startup/step_name.h"
+#include "store/byte_fields.h"
+#include "store/file_layout.h"
+#include "store/password.h"
 #include "undo/change_log_file.h"
 
 namespace pw {
@@ -14,6 +17,15 @@ std::optional<std::vector<uint8_t>> read_log(const std::filesystem::path& path) 
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// An old file's password in plain text: a log that held such a file's header would keep the
+// password in the clear.
+bool holds_plain_password(std::span<const uint8_t> file) {
+    if (file.size() < layout::kHeaderSize) return false;
+    const std::u16string stored =
+        get_text(file, layout::kPasswordCheckOffset, layout::kPasswordCheckUnits);
+    return !stored.empty() && !is_password_verifier(stored);
 }
 
 }  // namespace
@@ -37,8 +49,8 @@ UndoHistory::UndoHistory(std::filesystem::path data_file, std::span<const uint8_
 FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const uint8_t> after,
                                 const Store& after_store) {
     std::optional<ChangeStep> step = make_step(before, after);
-    if (!step) {
-        // A file not laid out as ours: no step can be taken back over it.
+    if (!step || holds_plain_password(before)) {
+        // No step goes back to a file not laid out as ours, nor to one whose password is plain.
         log_ = ChangeLog{};
         return write_log();
     }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "accounts/accounts.h"
 #include "household/categories.h"
 #include "store/data_file.h"
 #include "store/journal_operations.h"
+#include "store/password.h"
 #include "testing/temp_folder.h"
 
 namespace pw {
@@ -109,6 +111,24 @@ TEST_F(UndoHistoryTest, ASaveOfTheSameRecordsIsNoStep) {
     const std::vector<uint8_t> later = encode_data_file(store, make_date(2026, 12, 9));
     EXPECT_FALSE(history.record(files.back(), later, store));
     EXPECT_FALSE(history.log().can_undo());
+}
+
+// The first save of an old file upgrades its plain password to a verifier: no step goes back to
+// it, so the password is never in the log.
+TEST_F(UndoHistoryTest, AFileWithAPlainPasswordIsNeverKept) {
+    UndoHistory history(data_file, files.back());
+    spend(history, 12);
+    store.password_check = u"8642";
+    const std::vector<uint8_t> plain = encode_data_file(store, make_date(2026, 12, 1));
+    write_bytes(data_file, plain);
+    upgrade_plain_password(store);
+    const std::vector<uint8_t> upgraded = encode_data_file(store, make_date(2026, 12, 1));
+    EXPECT_FALSE(history.record(plain, upgraded, store));
+    EXPECT_FALSE(history.log().can_undo()) << "nothing before the upgrade either";
+    const std::vector<uint8_t> log = read_bytes(folder / "PWELL.DAT.undo");
+    const std::u16string password = u"8642";
+    const auto* units = reinterpret_cast<const uint8_t*>(password.data());
+    EXPECT_EQ(std::search(log.begin(), log.end(), units, units + 2 * password.size()), log.end());
 }
 
 // When the log cannot be written, an undo does not happen: the log in memory stays where the
