@@ -94,7 +94,8 @@ HouseholdRecordsScreen::HouseholdRecordsScreen(ScreenHost& host, Store& store)
                                          return true;
                                      });
              },
-         .refresh = [this] { list_.fill(); }});
+         .refresh = [this] { list_.fill(); },
+         .choose_record = record_chooser(list_)});
     recompute_balances(store.accounts, store.journal, host.state().active_book);
     list_.fill();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,9 @@ struct ScreenCommands {
     std::function<void()> delete_item;
     std::function<void()> acknowledge;
     std::function<void()> refresh;
+    // Chooses the row of the journal record with this id, when the list shows it (an undo lands
+    // on the record it gave back).
+    std::function<void(uint32_t id)> choose_record;
 };
 
 // The side of the main window that screens talk to. Screens include this, never the shell, so

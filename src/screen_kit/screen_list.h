@@ -8,6 +8,7 @@
 
 #include "platform/list_view.h"
 #include "screen_kit/screen_host.h"
+#include "store/records.h"
 
 namespace pw {
 
@@ -170,6 +171,14 @@ class ScreenList : public ListKit {
     // The record a row of the list shows; none past the end.
     Row* row_at(int row) const { return typed(view()->list_model()->record(row)); }
 
+    // Chooses the first row whose record is `wanted`, as a tap on it would; none chosen when no
+    // row is.
+    void choose_where(const std::function<bool(const Row& row)>& wanted) {
+        for (int row = 0; Row* record = row_at(row); ++row) {
+            if (wanted(*record)) return view()->select_row(row);
+        }
+    }
+
   private:
     // Every row went in as a `Row*`: this gives each back as it went in.
     static Row* typed(const void* row) { return static_cast<Row*>(const_cast<void*>(row)); }
@@ -218,5 +227,12 @@ class ScreenList : public ListKit {
 
     ListHandlers<Row> handlers_;
 };
+
+// The command that chooses a journal record by its id on a list of journal records.
+inline std::function<void(uint32_t id)> record_chooser(ScreenList<Transaction>& list) {
+    return [&list](uint32_t id) {
+        list.choose_where([id](const Transaction& record) { return record.id == id; });
+    };
+}
 
 }  // namespace pw

@@ -104,7 +104,8 @@ ProfitAndLossScreen::ProfitAndLossScreen(ScreenHost& host, Store& store,
                  }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
-    host.set_screen_commands(ScreenKind::profit_and_loss, {.refresh = [this] { list_.fill(); }});
+    host.set_screen_commands(ScreenKind::profit_and_loss, {.refresh = [this] { list_.fill(); },
+                                                           .choose_record = record_chooser(list_)});
     recompute_balances(store.accounts, store.journal, host.state().active_book);
     list_.fill();
 }

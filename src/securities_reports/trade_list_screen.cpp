@@ -74,7 +74,8 @@ TradeListScreen::TradeListScreen(ScreenHost& host, Store& store, HoldingLists& h
              .opened = [this](Transaction& record) { change_record(record); }}) {
     // The screen lives as long as its list.
     setParent(list_.view());
-    host.set_screen_commands(ScreenKind::trade_list, {.refresh = [this] { list_.fill(); }});
+    host.set_screen_commands(ScreenKind::trade_list, {.refresh = [this] { list_.fill(); },
+                                                      .choose_record = record_chooser(list_)});
     recompute_balances(store.accounts, store.journal, host.state().active_book);
     list_.fill();
 }

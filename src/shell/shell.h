@@ -107,7 +107,7 @@ class Shell : public QObject, public ScreenHost {
     void undo_change();
     void redo_change();
     void take_step(std::optional<std::u16string> (DataFileSaver::*step)(Store& store),
-                   std::u16string_view verb);
+                   std::u16string_view verb, std::optional<uint32_t> record);
     void show_again(ScreenKind kind);
     void show_undo_items();
     void paint_summary(QPainter& painter);

@@ -8,21 +8,26 @@
 #include "screen_kit/commands.h"
 #include "securities/holdings.h"
 #include "shell/shell.h"
+#include "startup/step_name.h"
 
 namespace pw {
 
 void Shell::undo_change() {
-    if (saver_ && saver_->history().log().can_undo()) take_step(&DataFileSaver::undo, u"撤销");
+    if (!saver_ || !saver_->history().log().can_undo()) return;
+    const ChangeLog& log = saver_->history().log();
+    take_step(&DataFileSaver::undo, u"撤销", step_record_id(log.steps()[log.done() - 1]));
 }
 
 void Shell::redo_change() {
-    if (saver_ && saver_->history().log().can_redo()) take_step(&DataFileSaver::redo, u"重做");
+    if (!saver_ || !saver_->history().log().can_redo()) return;
+    const ChangeLog& log = saver_->history().log();
+    take_step(&DataFileSaver::redo, u"重做", step_record_id(log.steps()[log.done()]));
 }
 
 // Undo and redo read the whole book anew: the screen lets go of its records first, and is built
-// again where the user was, on the account of the same id.
+// again where the user was, on the account of the same id, with the step's record chosen.
 void Shell::take_step(std::optional<std::u16string> (DataFileSaver::*step)(Store& store),
-                      std::u16string_view verb) {
+                      std::u16string_view verb, std::optional<uint32_t> record) {
     if (modal_widget()) return;
     const ScreenKind kind = state_.screen_kind;
     const std::optional<uint32_t> account =
@@ -34,6 +39,9 @@ void Shell::take_step(std::optional<std::u16string> (DataFileSaver::*step)(Store
     rebuild_holdings(holdings_, store_);
     if (account) store_.current_account = store_.accounts.find(*account);
     show_again(kind);
+    const auto commands = screen_commands_.find(state_.screen_kind);
+    if (name && record && commands != screen_commands_.end() && commands->second.choose_record)
+        commands->second.choose_record(*record);
     ui_seam::show_message(
         window_.screen(),
         name ? UserMessage{u"已" + std::u16string(verb) + u"：" + *name, std::u16string(verb)}

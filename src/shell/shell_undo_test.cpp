@@ -5,10 +5,13 @@
 
 #include "account_list/account_list_screen.h"
 #include "accounts/accounts.h"
+#include "common/number_text.h"
+#include "household/household_records_screen.h"
 #include "platform/device_dialog.h"
 #include "platform/menu_bar.h"
 #include "resources/account_dialogs.h"
 #include "screen_kit/commands.h"
+#include "store/journal_operations.h"
 #include "testing/shell_fixture.h"
 #include "undo/file_parts.h"
 
@@ -88,6 +91,37 @@ TEST_F(ShellUndoTest, CtrlZUndoesOnAScreenButNotInsideADialog) {
     ui_seam::script_message(u"已撤销：新建 帐户 信用卡");
     QTest::keyClick(list(AccountListScreen::kListId), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(account_rows(), (std::vector<QString>{QStringLiteral("工资卡")}));
+}
+
+// An undone delete gives the record back on the records list, chosen, as a tap would choose it.
+TEST_F(ShellUndoTest, AnUndoneDeleteComesBackChosenOnTheRecordsList) {
+    shell.dispatch(command::kOpenHousehold);
+    Account* cash = add_account(store.accounts, {.name = u"现金", .kind = 1});
+    for (const double amount : {-12.0, -20.0}) {
+        journal_add_entry(store.journal, {.date = make_date(2026, 6, 1),
+                                          .account = cash,
+                                          .amount = amount,
+                                          .kind = household_kind::expense});
+    }
+    ASSERT_TRUE(shell.save_changes());
+    shell.open_account_records(cash);
+    ListView* records = list(HouseholdRecordsScreen::kListId);
+    ASSERT_EQ(records->list_model()->rowCount(), 2);
+    records->select_row(1);
+    const uint32_t deleted = shell.state().chosen.record->id;
+    const std::u16string amount = money_text(-shell.state().chosen.record->amount);
+    ui_seam::script_message(u"将删除此收支记录的全部信息,确实要删除吗!");
+    shell.dispatch(command::kDeleteRecord);
+    ASSERT_EQ(list(HouseholdRecordsScreen::kListId)->list_model()->rowCount(), 1);
+
+    ui_seam::script_message(u"已撤销：删除 支出 " + amount);
+    QApplication::setActiveWindow(&shell.window());
+    QTest::keyClick(list(HouseholdRecordsScreen::kListId), Qt::Key_Z, Qt::ControlModifier);
+    records = list(HouseholdRecordsScreen::kListId);
+    ASSERT_EQ(records->list_model()->rowCount(), 2);
+    ASSERT_NE(shell.state().chosen.record, nullptr);
+    EXPECT_EQ(shell.state().chosen.record->id, deleted);
+    EXPECT_EQ(records->selected_row(), 1);
 }
 
 }  // namespace

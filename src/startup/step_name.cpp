@@ -194,4 +194,15 @@ std::u16string step_name(const ChangeStep& step, const Store& after) {
     return u"修改 数据";
 }
 
+std::optional<uint32_t> step_record_id(const ChangeStep& step) {
+    const TableRule& journal = kRules[0];
+    const auto change =
+        std::find_if(step.changes.begin(), step.changes.end(),
+                     [&](const PartChange& c) { return c.part == 1 + journal.table; });
+    if (change == step.changes.end()) return std::nullopt;
+    const auto lead = touched_records(*change, journal).lead();
+    if (!lead) return std::nullopt;
+    return get_u32(lead->second, layout::transaction::kId);
+}
+
 }  // namespace pw

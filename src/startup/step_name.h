@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "store/store.h"
@@ -12,5 +14,8 @@ namespace pw {
 // Journal records name a change first, then accounts, categories, memos, currencies, prices, fee
 // schedules and the password; a change of nothing named is "修改 数据".
 std::u16string step_name(const ChangeStep& step, const Store& after);
+
+// The id of the journal record that names the step, when one does.
+std::optional<uint32_t> step_record_id(const ChangeStep& step);
 
 }  // namespace pw
