@@ -27,11 +27,13 @@ struct OneChange {
     }
 };
 
-// What recording a step adds to a change's save: the step, its name.
+// What recording a step adds to a change's save: the step, its name. The saver knows the
+// fingerprint of the file on disk; the new file is hashed.
 void BM_RecordStep(benchmark::State& state) {
     OneChange change;
+    const Fingerprint on_disk = fingerprint_of(change.before);
     for (auto _ : state) {
-        std::optional<ChangeStep> step = make_step(change.before, change.after);
+        std::optional<ChangeStep> step = make_step(change.before, change.after, on_disk);
         step->name = step_name(*step, change.store);
         benchmark::DoNotOptimize(step);
     }

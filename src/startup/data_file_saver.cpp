@@ -51,11 +51,12 @@ SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
         upgrade_plain_password(store);
         std::vector<uint8_t> bytes = encode_data_file(store, local_now());
         // A log that cannot be written is no reason to keep a change from the disk.
-        history_.record(on_disk_, bytes, store);
+        history_.record(on_disk_, bytes, store, on_disk_fingerprint_);
         SaveResult result = write(bytes);
         if (result.saved) {
             unsaved_changes_ = false;
             on_disk_ = std::move(bytes);
+            on_disk_fingerprint_ = history_.log().expected_file();
         }
         return result;
     } catch (const std::bad_alloc& failure) {
@@ -94,6 +95,7 @@ bool DataFileSaver::replace_file(Store& store, const std::vector<uint8_t>& bytes
     changed_ = true;
     if (!write(bytes).saved) return false;
     on_disk_ = bytes;
+    on_disk_fingerprint_ = history_.log().expected_file();
     clear_store(store);
     decode_data_file(store, on_disk_);
     return true;

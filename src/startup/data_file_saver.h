@@ -63,6 +63,9 @@ class DataFileSaver {
     bool unsaved_changes_ = false;
     // The data file as it is on disk: what the next change is a step from.
     std::vector<uint8_t> on_disk_;
+    // Its fingerprint as the log holds it after the last save, undo or redo, so that the next
+    // step need not hash the file again; none before the first.
+    std::optional<Fingerprint> on_disk_fingerprint_;
     UndoHistory history_;
 };
 

@@ -47,8 +47,8 @@ UndoHistory::UndoHistory(std::filesystem::path data_file, std::span<const uint8_
 }
 
 FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const uint8_t> after,
-                                const Store& after_store) {
-    std::optional<ChangeStep> step = make_step(before, after);
+                                const Store& after_store, std::optional<Fingerprint> known_before) {
+    std::optional<ChangeStep> step = make_step(before, after, known_before);
     if (!step || holds_plain_password(before)) {
         // No step goes back to a file not laid out as ours, nor to one whose password is plain.
         log_ = ChangeLog{};

@@ -60,12 +60,13 @@ std::optional<std::vector<uint8_t>> replace_middles(const ChangeStep& step,
 
 }  // namespace
 
-std::optional<ChangeStep> make_step(std::span<const uint8_t> before,
-                                    std::span<const uint8_t> after) {
+std::optional<ChangeStep> make_step(std::span<const uint8_t> before, std::span<const uint8_t> after,
+                                    std::optional<Fingerprint> known_before) {
     const std::optional<FileParts> old_parts = cut_into_parts(before);
     const std::optional<FileParts> new_parts = cut_into_parts(after);
     if (!old_parts || !new_parts) return std::nullopt;
-    ChangeStep step{.before = fingerprint_of(before), .after = fingerprint_of(after)};
+    ChangeStep step{.before = known_before ? *known_before : fingerprint_of(before),
+                    .after = fingerprint_of(after)};
     for (int part = 0; part < kFilePartCount; ++part) {
         const auto index = static_cast<size_t>(part);
         if (part == kHeaderPart) {

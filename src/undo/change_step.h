@@ -35,8 +35,10 @@ struct ChangeStep {
 };
 
 // The step from `before` to `after`; none when either file is not laid out as our saver writes it.
-std::optional<ChangeStep> make_step(std::span<const uint8_t> before,
-                                    std::span<const uint8_t> after);
+// `known_before` is the fingerprint of `before` when the caller has it already: a file at the
+// format's limit takes milliseconds to hash.
+std::optional<ChangeStep> make_step(std::span<const uint8_t> before, std::span<const uint8_t> after,
+                                    std::optional<Fingerprint> known_before = std::nullopt);
 
 // The file before the step, made from `current`, the file after it (or the same file with higher
 // id counters or another day of save); its id counters stay those of `current` where higher.
