@@ -10,7 +10,7 @@
 
 #include "accounts/accounts.h"
 #include "startup/data_file_saver.h"
-#include "store/mapped_file.h"
+#include "store/atomic_file.h"
 #include "testing/temp_folder.h"
 
 namespace pw {
@@ -34,12 +34,6 @@ constexpr auto kDelayLimit = milliseconds(30);
         if (i % 3 == 0 && !saver.undo(store)) _exit(1);
         if (i % 6 == 0 && !saver.redo(store)) _exit(1);
     }
-}
-
-std::vector<uint8_t> file_bytes(const std::filesystem::path& path) {
-    const std::optional<MappedFile> file = MappedFile::open(path, 1 << 24);
-    if (!file) return {};
-    return {file->bytes().begin(), file->bytes().end()};
 }
 
 // A run killed at any moment of a change, an undo or a redo leaves a log that agrees with the
@@ -73,8 +67,9 @@ TEST(UndoCrash, AKilledRunLeavesALogThatFitsTheDataFileOrNone) {
             << "the changing process stopped by itself: a save or an undo failed";
         ++kills;
 
-        const std::vector<uint8_t> file = file_bytes(paths.data_file);
-        ASSERT_FALSE(file.empty());
+        const std::optional<FileBytes> read = read_whole_file(paths.data_file);
+        ASSERT_TRUE(read);
+        const std::vector<uint8_t> file(read->bytes().begin(), read->bytes().end());
         UndoHistory history(paths.data_file, file);
         if (history.set_aside()) {
             ++set_aside;

@@ -1,8 +1,5 @@
 #include "startup/undo_history.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "startup/step_name.h"
 #include "store/byte_fields.h"
 #include "store/file_layout.h"
@@ -11,13 +8,6 @@
 
 namespace pw {
 namespace {
-
-// A log is small: 200 steps of a few records each.
-std::optional<std::vector<uint8_t>> read_log(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 // An old file's password in plain text: a log that held such a file's header would keep the
 // password in the clear.
@@ -33,9 +23,10 @@ bool holds_plain_password(std::span<const uint8_t> file) {
 UndoHistory::UndoHistory(std::filesystem::path data_file, std::span<const uint8_t> file,
                          FileCalls calls)
     : path_(data_file += ".undo"), calls_(std::move(calls)) {
-    const std::optional<std::vector<uint8_t>> bytes = read_log(path_);
+    // Only a regular file is read: a pipe put in the log's place does not hold the start.
+    const std::optional<FileBytes> bytes = read_whole_file(path_);
     if (!bytes) return;
-    std::optional<ChangeLog> read = decode_change_log(*bytes);
+    std::optional<ChangeLog> read = decode_change_log(bytes->bytes());
     if (read && read->agree_with(fingerprint_of(file))) {
         log_ = std::move(*read);
         return;

@@ -33,11 +33,6 @@ ChangeStep step_between(const Bytes& before, const Bytes& after, const std::u16s
     return *step;
 }
 
-// The records of a file, its day of save and counters aside.
-Fingerprint records_of(const Bytes& file) {
-    return fingerprint_of(file);
-}
-
 class ChangeLogTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -59,7 +54,7 @@ TEST_F(ChangeLogTest, UndoesAndRedoesStepByStep) {
         std::optional<std::vector<uint8_t>> back = log.undo(file);
         ASSERT_TRUE(back);
         file = *back;
-        EXPECT_EQ(records_of(file), records_of(books[count]));
+        EXPECT_EQ(fingerprint_of(file), fingerprint_of(books[count]));
     }
     EXPECT_FALSE(log.can_undo());
     EXPECT_FALSE(log.undo(file));
@@ -68,7 +63,7 @@ TEST_F(ChangeLogTest, UndoesAndRedoesStepByStep) {
         std::optional<std::vector<uint8_t>> forth = log.redo(file);
         ASSERT_TRUE(forth);
         file = *forth;
-        EXPECT_EQ(records_of(file), records_of(books[count]));
+        EXPECT_EQ(fingerprint_of(file), fingerprint_of(books[count]));
     }
     EXPECT_EQ(file, books[3]) << "the counters never went back";
     EXPECT_FALSE(log.can_redo());
@@ -98,7 +93,7 @@ TEST_F(ChangeLogTest, AFileThatIsNotTheLogsIsRefusedAndNothingMoves) {
 // The file the log expects is the one after its done steps, whatever its day of save and however
 // far its counters went.
 TEST_F(ChangeLogTest, ExpectsTheFileAfterItsDoneSteps) {
-    EXPECT_EQ(log.expected_file(), records_of(books[3]));
+    EXPECT_EQ(log.expected_file(), fingerprint_of(books[3]));
     Bytes saved_again = books[3];
     set_u16_at(saved_again, layout::kSavedAtOffset, 2031);
     set_u32_at(saved_again,
@@ -107,9 +102,9 @@ TEST_F(ChangeLogTest, ExpectsTheFileAfterItsDoneSteps) {
     EXPECT_EQ(log.expected_file(), fingerprint_of(saved_again));
     std::optional<std::vector<uint8_t>> file = log.undo(books[3]);
     ASSERT_TRUE(file);
-    EXPECT_EQ(log.expected_file(), records_of(books[2]));
+    EXPECT_EQ(log.expected_file(), fingerprint_of(books[2]));
     while (log.can_undo()) file = log.undo(*file);
-    EXPECT_EQ(log.expected_file(), records_of(books[0])) << "every step undone: the first file";
+    EXPECT_EQ(log.expected_file(), fingerprint_of(books[0])) << "every step undone: the first file";
     EXPECT_EQ(ChangeLog{}.expected_file(), std::nullopt) << "an empty log expects nothing";
 }
 
@@ -129,12 +124,14 @@ TEST_F(ChangeLogTest, FollowsAFileOneStepAwayAndRefusesAnyOther) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.done) + " " + std::to_string(c.file));
         ChangeLog restored = ChangeLog::restored(log.steps(), c.done);
-        EXPECT_EQ(restored.agree_with(records_of(books[static_cast<size_t>(c.file)])), c.agrees);
+        EXPECT_EQ(restored.agree_with(fingerprint_of(books[static_cast<size_t>(c.file)])),
+                  c.agrees);
         EXPECT_EQ(restored.done(), c.done_after);
     }
     Bytes unrelated = book_with_entries(5);
-    EXPECT_FALSE(log.agree_with(records_of(unrelated)));
-    EXPECT_TRUE(ChangeLog{}.agree_with(records_of(unrelated))) << "an empty log goes with any file";
+    EXPECT_FALSE(log.agree_with(fingerprint_of(unrelated)));
+    EXPECT_TRUE(ChangeLog{}.agree_with(fingerprint_of(unrelated)))
+        << "an empty log goes with any file";
 }
 
 // The oldest steps go once there are more than 200.
