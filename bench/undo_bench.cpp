@@ -12,17 +12,25 @@
 namespace pw::bench {
 namespace {
 
-// The largest file, and the same with one entry's amount changed in the middle of the journal.
+// Where a change lies in the journal: one entry in its middle, or its first and last entries (as a
+// sale changed again changes the realised profit of a later one), so that every record lies
+// between the two.
+enum class Spread { one_record = 0, whole_journal = 1 };
+
+// The largest file, and the same with one or two entries' amounts changed.
 struct OneChange {
     Store store;
     std::vector<uint8_t> before, after;
 
-    OneChange() {
+    explicit OneChange(Spread spread = Spread::one_record) {
         fill_large_store(store);
         before = encode_data_file(store, make_date(2026, 12, 1));
-        auto middle = store.journal.begin();
-        std::advance(middle, store.journal.size() / 2);
-        middle->amount += 1;
+        if (spread == Spread::one_record) {
+            std::next(store.journal.begin(), store.journal.size() / 2)->amount += 1;
+        } else {
+            store.journal.begin()->amount += 1;
+            std::prev(store.journal.end())->amount += 1;
+        }
         after = encode_data_file(store, make_date(2026, 12, 2));
     }
 };
@@ -30,7 +38,7 @@ struct OneChange {
 // What recording a step adds to a change's save: the step, its name. The saver knows the
 // fingerprint of the file on disk; the new file is hashed.
 void BM_RecordStep(benchmark::State& state) {
-    OneChange change;
+    OneChange change(static_cast<Spread>(state.range(0)));
     const Fingerprint on_disk = fingerprint_of(change.before);
     for (auto _ : state) {
         std::optional<ChangeStep> step = make_step(change.before, change.after, on_disk);
@@ -38,7 +46,7 @@ void BM_RecordStep(benchmark::State& state) {
         benchmark::DoNotOptimize(step);
     }
 }
-BENCHMARK(BM_RecordStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordStep)->ArgName("whole_journal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // An undo without the disk: the file before, and the book read anew from it (balances rebuilt).
 void BM_UndoStep(benchmark::State& state) {
@@ -53,9 +61,9 @@ void BM_UndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 
-// The log on disk after 200 one-record changes of the largest file.
+// The log on disk after 200 changes of the largest file, each of one record or of two far apart.
 void BM_LogOf200Steps(benchmark::State& state) {
-    OneChange change;
+    OneChange change(static_cast<Spread>(state.range(0)));
     const ChangeStep step = *make_step(change.before, change.after);
     ChangeLog log;
     for (size_t i = 0; i < ChangeLog::kMostSteps; ++i) log.record(step);
@@ -64,7 +72,7 @@ void BM_LogOf200Steps(benchmark::State& state) {
     state.counters["log_bytes"] = static_cast<double>(size);
     state.counters["file_bytes"] = static_cast<double>(change.after.size());
 }
-BENCHMARK(BM_LogOf200Steps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogOf200Steps)->ArgName("whole_journal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pw::bench

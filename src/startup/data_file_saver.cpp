@@ -77,7 +77,7 @@ std::optional<std::u16string> DataFileSaver::redo(Store& store) {
 std::optional<std::u16string> DataFileSaver::take_step(Store& store, Direction direction) {
     const bool back = direction == Direction::back;
     try {
-        const std::optional<std::vector<uint8_t>> file =
+        std::optional<std::vector<uint8_t>> file =
             back ? history_.undo(on_disk_) : history_.redo(on_disk_);
         if (!file) return std::nullopt;
         if (!replace_file(store, *file)) {
@@ -91,10 +91,10 @@ std::optional<std::u16string> DataFileSaver::take_step(Store& store, Direction d
     }
 }
 
-bool DataFileSaver::replace_file(Store& store, const std::vector<uint8_t>& bytes) {
+bool DataFileSaver::replace_file(Store& store, std::vector<uint8_t>& bytes) {
     changed_ = true;
     if (!write(bytes).saved) return false;
-    on_disk_ = bytes;
+    on_disk_ = std::move(bytes);
     on_disk_fingerprint_ = history_.log().expected_file();
     clear_store(store);
     decode_data_file(store, on_disk_);

@@ -50,8 +50,8 @@ class DataFileSaver {
     // Writes the bytes over the data file, once what may be needed is kept.
     SaveResult write(std::span<const uint8_t> bytes);
     // Puts the file `bytes` in place of the data file and reads the store from it; `history_`
-    // already says so. Whether it did.
-    bool replace_file(Store& store, const std::vector<uint8_t>& bytes);
+    // already says so. Whether it did; the bytes are taken only when it did.
+    bool replace_file(Store& store, std::vector<uint8_t>& bytes);
 
     DevicePaths paths_;
     FileCalls calls_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/number_text.h"
 #include "securities_reports/activity_text.h"
@@ -52,36 +54,53 @@ struct Touched {
     }
 };
 
-std::vector<Record> records_of(const std::vector<uint8_t>& bytes, size_t size) {
+// The changes of one part: a table changed in several places has a run for each.
+using PartRuns = std::span<const PartChange>;
+
+// The records the runs took out (`taken_out`) or put in.
+std::vector<Record> records_of(PartRuns runs, size_t size, bool taken_out) {
     std::vector<Record> records;
-    for (size_t at = 0; at + size <= bytes.size(); at += size)
-        records.push_back(std::span(bytes).subspan(at, size));
+    for (const PartChange& run : runs) {
+        const std::vector<uint8_t>& bytes = taken_out ? run.old_bytes : run.new_bytes;
+        for (size_t at = 0; at + size <= bytes.size(); at += size)
+            records.push_back(std::span(bytes).subspan(at, size));
+    }
     return records;
 }
 
-Touched touched_records(const PartChange& change, const TableRule& rule) {
+// The bytes of a record's key, as a key of a hash map.
+std::string_view key_of(Record record, const TableRule& rule) {
+    return {reinterpret_cast<const char*>(record.data()), rule.key_size};
+}
+
+// Records are matched by key through hash maps: an entry moved from the journal's start to its
+// end (its date changed) puts every record between in the change.
+Touched touched_records(PartRuns runs, const TableRule& rule) {
     const size_t size = layout::kRecordSizes[rule.table];
-    const std::vector<Record> before = records_of(change.old_bytes, size);
-    const std::vector<Record> after = records_of(change.new_bytes, size);
-    const auto key = [&](Record record) { return record.first(rule.key_size); };
-    const auto same_key = [&](Record a, Record b) { return std::ranges::equal(key(a), key(b)); };
+    const std::vector<Record> before = records_of(runs, size, true);
+    const std::vector<Record> after = records_of(runs, size, false);
+    const auto by_key = [&](const std::vector<Record>& records) {
+        std::unordered_map<std::string_view, Record> map(records.size());
+        for (const Record record : records) map.emplace(key_of(record, rule), record);
+        return map;
+    };
+    const std::unordered_map<std::string_view, Record> old_records = by_key(before);
+    const std::unordered_map<std::string_view, Record> new_records = by_key(after);
     const auto same = [&](Record a, Record b) {
         return std::equal(a.begin(), a.begin() + rule.ignored_from, b.begin()) &&
                std::equal(a.begin() + rule.ignored_to, a.end(), b.begin() + rule.ignored_to);
     };
     Touched touched;
     for (const Record record : after) {
-        const auto old = std::find_if(before.begin(), before.end(),
-                                      [&](Record r) { return same_key(r, record); });
-        if (old == before.end()) {
+        const auto old = old_records.find(key_of(record, rule));
+        if (old == old_records.end()) {
             touched.added.push_back(record);
-        } else if (!same(*old, record)) {
+        } else if (!same(old->second, record)) {
             touched.changed.push_back(record);
         }
     }
     for (const Record record : before) {
-        if (std::none_of(after.begin(), after.end(), [&](Record r) { return same_key(r, record); }))
-            touched.removed.push_back(record);
+        if (!new_records.contains(key_of(record, rule))) touched.removed.push_back(record);
     }
     return touched;
 }
@@ -147,9 +166,9 @@ std::u16string record_text(int table, Record record, const Store& after) {
     return {};
 }
 
-std::optional<std::u16string> table_name(const PartChange& change, const TableRule& rule,
+std::optional<std::u16string> table_name(PartRuns runs, const TableRule& rule,
                                          const Store& after) {
-    const Touched touched = touched_records(change, rule);
+    const Touched touched = touched_records(runs, rule);
     if (touched.count() > 1 && rule.table == layout::closing_prices)
         return u"导入 收盘价 " + grouped(touched.count()) + u"条";
     if (touched.added.size() > 1 && rule.table == layout::transactions)
@@ -178,15 +197,20 @@ std::optional<std::u16string> password_name(const PartChange& header) {
     return now.empty() ? u"取消 密码" : u"修改 密码";
 }
 
+// The runs of a table's part, none when the step left it alone.
+PartRuns runs_of(const ChangeStep& step, const TableRule& rule) {
+    const auto of_table = [&](const PartChange& c) { return c.part == 1 + rule.table; };
+    const auto first = std::find_if(step.changes.begin(), step.changes.end(), of_table);
+    return {first, std::find_if_not(first, step.changes.end(), of_table)};
+}
+
 }  // namespace
 
 std::u16string step_name(const ChangeStep& step, const Store& after) {
     for (const TableRule& rule : kRules) {
-        const auto change =
-            std::find_if(step.changes.begin(), step.changes.end(),
-                         [&](const PartChange& c) { return c.part == 1 + rule.table; });
-        if (change == step.changes.end()) continue;
-        if (std::optional<std::u16string> name = table_name(*change, rule, after)) return *name;
+        const PartRuns runs = runs_of(step, rule);
+        if (runs.empty()) continue;
+        if (std::optional<std::u16string> name = table_name(runs, rule, after)) return *name;
     }
     if (!step.changes.empty() && step.changes.front().part == kHeaderPart) {
         if (std::optional<std::u16string> name = password_name(step.changes.front())) return *name;
@@ -196,11 +220,7 @@ std::u16string step_name(const ChangeStep& step, const Store& after) {
 
 std::optional<uint32_t> step_record_id(const ChangeStep& step) {
     const TableRule& journal = kRules[0];
-    const auto change =
-        std::find_if(step.changes.begin(), step.changes.end(),
-                     [&](const PartChange& c) { return c.part == 1 + journal.table; });
-    if (change == step.changes.end()) return std::nullopt;
-    const auto lead = touched_records(*change, journal).lead();
+    const auto lead = touched_records(runs_of(step, journal), journal).lead();
     if (!lead) return std::nullopt;
     return get_u32(lead->second, layout::transaction::kId);
 }

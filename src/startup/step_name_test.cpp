@@ -38,6 +38,8 @@ void fill_book(Store& store) {
                                       .amount = -35.5,
                                       .kind = household_kind::expense});
     add_closing_price(store.closing_prices, u"600000", u"浦发银行", 10.0);
+    add_closing_price(store.closing_prices, u"000001", u"平安银行", 11.0);
+    add_closing_price(store.closing_prices, u"600036", u"招商银行", 30.0);
     add_memo(store.memos, {.start_date = make_date(2026, 1, 1),
                            .end_date = make_date(2026, 2, 1),
                            .text = u"交房租\r\n带钥匙"});
@@ -113,6 +115,11 @@ TEST(StepName, NamesTheRecordsAChangeTouched) {
                  add_closing_price(s.closing_prices, u"0" + count_text(10000 + i).substr(0, 5),
                                    u"示例", 1);
              }
+         }},
+        {u"导入 收盘价 2条",
+         [](Store& s) {
+             find_closing_price(s.closing_prices, u"600000")->price = 10.5;
+             find_closing_price(s.closing_prices, u"600036")->price = 31;
          }},
         {u"修改 费率 深市股票",
          [](Store& s) { s.fee_schedules.records.front().commission_rate = 0.0001; }},

@@ -73,7 +73,7 @@ std::vector<uint8_t> encode_step(const ChangeStep& step) {
         out.u16(step.name[unit]);
     out.raw(step.before);
     out.raw(step.after);
-    out.u8(static_cast<uint8_t>(step.changes.size()));
+    out.u32(static_cast<uint32_t>(step.changes.size()));
     for (const PartChange& change : step.changes) {
         out.u8(change.part);
         out.u32(change.prefix);
@@ -106,6 +106,18 @@ std::optional<PartChange> read_part_change(Reader& in) {
                       .new_bytes = std::move(*new_bytes)};
 }
 
+// Changes come in the order of the parts; a table may have several runs of records, each of one
+// length before and after, in the order of their places.
+bool follows(const PartChange& change, const PartChange& previous) {
+    if (change.part != previous.part) return change.part > previous.part;
+    const auto same_length = [](const PartChange& run) {
+        return run.old_bytes.size() == run.new_bytes.size();
+    };
+    return change.part != kHeaderPart && change.part != kTailPart && same_length(change) &&
+           same_length(previous) &&
+           change.prefix >= uint64_t{previous.prefix} + previous.old_bytes.size();
+}
+
 std::optional<ChangeStep> decode_step(std::span<const uint8_t> bytes) {
     Reader in(bytes);
     ChangeStep step;
@@ -117,13 +129,13 @@ std::optional<ChangeStep> decode_step(std::span<const uint8_t> bytes) {
     }
     const std::optional<Fingerprint> before = read_fingerprint(in);
     const std::optional<Fingerprint> after = read_fingerprint(in);
-    const std::optional<uint32_t> count = in.number(1);
+    const std::optional<uint32_t> count = in.number(4);
     if (!count) return std::nullopt;
     step.before = *before;
     step.after = *after;
     for (uint32_t change = 0; change < *count; ++change) {
         std::optional<PartChange> read = read_part_change(in);
-        if (!read || (!step.changes.empty() && read->part <= step.changes.back().part))
+        if (!read || (!step.changes.empty() && !follows(*read, step.changes.back())))
             return std::nullopt;
         step.changes.push_back(std::move(*read));
     }

@@ -15,11 +15,15 @@ namespace pw {
 //   u32 N, the steps; u32 D, how many of them the data file holds (D <= N)
 //   N steps, each: u32 L, then L bytes:
 //       u16 U, then the name: U units of UTF-16LE
-//       32 bytes: the fingerprint of the file before the step; 32 bytes: after it
-//       u8 C, then C part changes, each: u8 part, u32 prefix, u32 suffix,
-//           u32 A, A bytes taken out; u32 B, B bytes put in
+//       16 bytes: the fingerprint of the file before the step; 16 bytes: after it
+//       u32 C, then C part changes in the order of the parts, each: u8 part, u32 prefix,
+//           u32 suffix, u32 A, A bytes taken out; u32 B, B bytes put in. A table may have
+//           several changes, runs of records of one length before and after (A = B), in the
+//           order of their places; each lies wholly after the one before (prefix >= its
+//           prefix + A).
 //   32 bytes: BLAKE2b-256 (libsodium crypto_generichash, no key) of everything before them
-inline constexpr uint32_t kChangeLogMagic = 0x31555750;  // "PWU1"
+// A log of the first version ("PWU1", fingerprints of 32 bytes) reads as none and is set aside.
+inline constexpr uint32_t kChangeLogMagic = 0x32555750;  // "PWU2"
 
 std::vector<uint8_t> encode_change_log(const ChangeLog& log);
 

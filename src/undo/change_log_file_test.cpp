@@ -36,9 +36,9 @@ Bytes sample_log_bytes() {
     Bytes step;
     put(step, 5, 2);
     for (const char16_t unit : std::u16string(u"删除 支出")) put(step, unit, 2);
-    step.insert(step.end(), 32, 0x11);
-    step.insert(step.end(), 32, 0x22);
-    put(step, 2, 1);
+    step.insert(step.end(), 16, 0x11);
+    step.insert(step.end(), 16, 0x22);
+    put(step, 2, 4);
     put(step, 0, 1), put(step, 0, 4), put(step, 0, 4);
     put(step, 2, 4), step.push_back(1), step.push_back(2);
     put(step, 1, 4), step.push_back(3);
@@ -46,7 +46,7 @@ Bytes sample_log_bytes() {
     put(step, 3, 4), step.insert(step.end(), 3, 9);
     put(step, 0, 4);
     Bytes body;
-    put(body, 0x31555750, 4);
+    put(body, 0x32555750, 4);  // "PWU2"
     put(body, 1, 4);
     put(body, 1, 4);
     put(body, static_cast<uint32_t>(step.size()), 4);
@@ -103,7 +103,7 @@ TEST(ChangeLogFile, RefusesWhatOurWriterNeverWrites) {
         return whole;
     }();
     // Magic, counts and the step's length; the name; the fingerprints; the count of changes.
-    const size_t first_change_part = 16 + 2 + 10 + 64 + 1;
+    const size_t first_change_part = 16 + 2 + 10 + 32 + 4;
     // The first change: part, prefix, suffix, two bytes out, one in.
     const size_t second_change_part = first_change_part + 1 + 8 + 4 + 2 + 4 + 1;
     struct Case {
@@ -113,6 +113,7 @@ TEST(ChangeLogFile, RefusesWhatOurWriterNeverWrites) {
     };
     const Case cases[] = {
         {"another magic", 0, 0x51},
+        {"the first version, whose fingerprints were longer", 3, '1'},
         {"more done than steps", 8, 2},
         {"a part the file has not", second_change_part, 9},
         {"parts out of order", second_change_part, 0},
@@ -129,6 +130,45 @@ TEST(ChangeLogFile, RefusesWhatOurWriterNeverWrites) {
     Bytes longer_step = longer;
     ++longer_step[12];
     EXPECT_FALSE(decode_change_log(with_hash(longer_step))) << "a step with bytes left over";
+}
+
+// A table changed in several places keeps each run of changed records apart, in the order of
+// their places; runs that overlap, change length, or lie in the header or the memo texts are not
+// ours.
+TEST(ChangeLogFile, ReadsRunsOfOneTableInTheOrderOfTheirPlaces) {
+    const auto log_of = [](std::vector<PartChange> changes) {
+        ChangeStep step = sample_step();
+        step.changes = std::move(changes);
+        ChangeLog log;
+        log.record(step);
+        return encode_change_log(log);
+    };
+    const PartChange header{.part = 0, .old_bytes = {1}, .new_bytes = {2}};
+    const PartChange first{.part = 6, .prefix = 0, .suffix = 624, .old_bytes = {1, 1},
+                           .new_bytes = {2, 2}};
+    const auto run_at = [](uint32_t prefix, Bytes old_bytes, Bytes new_bytes) {
+        return PartChange{.part = 6, .prefix = prefix, .suffix = 0,
+                          .old_bytes = std::move(old_bytes), .new_bytes = std::move(new_bytes)};
+    };
+    const std::optional<ChangeLog> read = decode_change_log(log_of({header, first, run_at(2, {3}, {4})}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->steps().front().changes.size(), 3u);
+
+    struct Case {
+        const char* what;
+        std::vector<PartChange> changes;
+    };
+    const Case refused[] = {
+        {"overlapping the run before", {header, first, run_at(1, {3}, {4})}},
+        {"before the run before", {header, first, run_at(0, {3}, {4})}},
+        {"a run that changes length", {header, first, run_at(2, {3}, {4, 4})}},
+        {"after a run that changed length", {header, run_at(0, {1}, {}), run_at(2, {3}, {4})}},
+        {"two headers", {header, header}},
+        {"two runs in the memo texts",
+         {header, {.part = 8, .old_bytes = {1}, .new_bytes = {2}},
+          {.part = 8, .prefix = 4, .old_bytes = {1}, .new_bytes = {2}}}},
+    };
+    for (const Case& c : refused) EXPECT_FALSE(decode_change_log(log_of(c.changes))) << c.what;
 }
 
 }  // namespace

@@ -1,23 +1,46 @@
 #include "undo/change_step.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pw {
 namespace {
 
+// Runs are compared a block at a time with memcmp, then byte by byte inside the block that
+// differs: a change in the middle of the largest journal is found at memory speed.
+constexpr size_t kCompareBlock = 4096;
+
+// How many bytes `a` and `b` share at their start, at most `limit`.
+size_t common_start(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t limit) {
+    size_t length = 0;
+    while (length + kCompareBlock <= limit &&
+           std::memcmp(a.data() + length, b.data() + length, kCompareBlock) == 0)
+        length += kCompareBlock;
+    while (length < limit && a[length] == b[length]) ++length;
+    return length;
+}
+
+// How many bytes `a` and `b` share at their end, at most `limit`.
+size_t common_end(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t limit) {
+    size_t length = 0;
+    while (length + kCompareBlock <= limit &&
+           std::memcmp(a.data() + a.size() - length - kCompareBlock,
+                       b.data() + b.size() - length - kCompareBlock, kCompareBlock) == 0)
+        length += kCompareBlock;
+    while (length < limit && a[a.size() - 1 - length] == b[b.size() - 1 - length]) ++length;
+    return length;
+}
+
 // The kept runs of one part: the common start and end of the two versions, in whole records, the
-// end never overlapping the start in the shorter version.
+// end never overlapping the start in the shorter version. Both middles are empty when the part
+// did not change.
 PartChange change_of_part(int part, std::span<const uint8_t> before,
                           std::span<const uint8_t> after) {
     const size_t record = record_size_of_part(part);
     const size_t shorter = std::min(before.size(), after.size());
-    size_t prefix = std::mismatch(before.begin(), before.begin() + shorter, after.begin()).first -
-                    before.begin();
+    size_t prefix = common_start(before, after, shorter);
     prefix -= prefix % record;
-    size_t suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    size_t suffix = common_end(before, after, shorter - prefix);
     suffix -= suffix % record;
     return {.part = static_cast<uint8_t>(part),
             .prefix = static_cast<uint32_t>(prefix),
@@ -26,34 +49,78 @@ PartChange change_of_part(int part, std::span<const uint8_t> before,
             .new_bytes = {after.begin() + prefix, after.end() - suffix}};
 }
 
-// `current` with the middle of each part the step changed replaced; none when the parts do not
-// fit the step or the result is not the file the step names.
+// A table's middle that kept its length is cut further into the runs of records that differ: a
+// sale changed again changes its own record and the realised profit of later sales, and the
+// records between them need not be kept twice.
+void add_changes_of_part(std::vector<PartChange>& changes, int part,
+                         std::span<const uint8_t> before, std::span<const uint8_t> after) {
+    PartChange middle = change_of_part(part, before, after);
+    if (middle.old_bytes.empty() && middle.new_bytes.empty()) return;
+    if (part == kTailPart || middle.old_bytes.size() != middle.new_bytes.size()) {
+        changes.push_back(std::move(middle));
+        return;
+    }
+    const size_t record = record_size_of_part(part);
+    const std::span<const uint8_t> old_bytes(middle.old_bytes), new_bytes(middle.new_bytes);
+    const auto differs = [&](size_t at) {
+        return std::memcmp(old_bytes.data() + at, new_bytes.data() + at, record) != 0;
+    };
+    for (size_t start = 0; start < old_bytes.size();) {
+        size_t end = start;
+        while (end < old_bytes.size() && differs(end)) end += record;
+        changes.push_back(
+            {.part = static_cast<uint8_t>(part),
+             .prefix = static_cast<uint32_t>(middle.prefix + start),
+             .suffix = static_cast<uint32_t>(before.size() - middle.prefix - end),
+             .old_bytes = {old_bytes.begin() + start, old_bytes.begin() + end},
+             .new_bytes = {new_bytes.begin() + start, new_bytes.begin() + end}});
+        start = end;
+        while (start < old_bytes.size() && !differs(start)) start += record;
+    }
+}
+
+// One part of `current` with the step's changes of it made, each on the part as the ones before
+// it left it; false when they do not fit.
+bool replace_runs(std::vector<uint8_t>& result, std::span<const uint8_t> bytes,
+                  std::span<const PartChange> changes, bool back) {
+    size_t copied = 0;
+    for (const PartChange& change : changes) {
+        const std::vector<uint8_t>& from = back ? change.new_bytes : change.old_bytes;
+        const std::vector<uint8_t>& to = back ? change.old_bytes : change.new_bytes;
+        if (change.prefix < copied ||
+            bytes.size() != size_t{change.prefix} + from.size() + change.suffix)
+            return false;
+        result.insert(result.end(), bytes.begin() + copied, bytes.begin() + change.prefix);
+        result.insert(result.end(), to.begin(), to.end());
+        copied = change.prefix + from.size();
+    }
+    result.insert(result.end(), bytes.begin() + copied, bytes.end());
+    return true;
+}
+
+// `current` with the runs the step changed replaced; none when the parts do not fit the step or
+// the result is not the file the step names.
 std::optional<std::vector<uint8_t>> replace_middles(const ChangeStep& step,
                                                     std::span<const uint8_t> current, bool back) {
     const std::optional<FileParts> cut = cut_into_parts(current);
     if (!cut) return std::nullopt;
     std::vector<uint8_t> result;
     result.reserve(current.size());
-    size_t next_change = 0;
+    auto change = step.changes.begin();
     for (int part = 0; part < kFilePartCount; ++part) {
         const std::span<const uint8_t> bytes = cut->parts[static_cast<size_t>(part)];
-        if (next_change == step.changes.size() || step.changes[next_change].part != part) {
-            result.insert(result.end(), bytes.begin(), bytes.end());
-            continue;
-        }
-        const PartChange& change = step.changes[next_change++];
-        const std::vector<uint8_t>& from = back ? change.new_bytes : change.old_bytes;
-        const std::vector<uint8_t>& to = back ? change.old_bytes : change.new_bytes;
-        // The header goes whole: its counters and day of save may differ from the step's. The
-        // other parts are checked as a whole file below.
-        if (part != kHeaderPart &&
-            bytes.size() != size_t{change.prefix} + from.size() + change.suffix)
+        const auto first = change;
+        while (change != step.changes.end() && change->part == part) ++change;
+        if (part == kHeaderPart && first != change) {
+            // The header goes whole: its counters and day of save may differ from the step's.
+            const std::vector<uint8_t>& to = back ? first->old_bytes : first->new_bytes;
+            result.insert(result.end(), to.begin(), to.end());
+        } else if (!replace_runs(result, bytes, std::span(first, change), back)) {
             return std::nullopt;
-        result.insert(result.end(), bytes.begin(), bytes.begin() + change.prefix);
-        result.insert(result.end(), to.begin(), to.end());
-        result.insert(result.end(), bytes.end() - change.suffix, bytes.end());
+        }
     }
-    if (fingerprint_of(result) != (back ? step.before : step.after)) return std::nullopt;
+    if (change != step.changes.end() || fingerprint_of(result) != (back ? step.before : step.after))
+        return std::nullopt;
     keep_counters_at_least(result, current);
     return result;
 }
@@ -76,9 +143,7 @@ std::optional<ChangeStep> make_step(std::span<const uint8_t> before, std::span<c
                  .new_bytes = {new_parts->parts[index].begin(), new_parts->parts[index].end()}});
             continue;
         }
-        if (std::ranges::equal(old_parts->parts[index], new_parts->parts[index])) continue;
-        step.changes.push_back(
-            change_of_part(part, old_parts->parts[index], new_parts->parts[index]));
+        add_changes_of_part(step.changes, part, old_parts->parts[index], new_parts->parts[index]);
     }
     return step;
 }

@@ -1,8 +1,11 @@
 #include "undo/change_step.h"
 
 #include <gtest/gtest.h>
+#include <xxhash.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "accounts/accounts.h"
 #include "household/categories.h"
@@ -68,6 +71,10 @@ class ChangeStepTest : public ::testing::Test {
     const Bytes changed =
         build_data_file(book_of({entry(1, 2020, -10, u"早饭"), entry(2, 2022, -25.5, u"午饭"),
                                  entry(3, 2024, -30, u"晚饭")}));
+    // The first and last meals changed, lunch between them as it was.
+    const Bytes both_ends =
+        build_data_file(book_of({entry(1, 2020, -12, u"早饭"), entry(2, 2022, -20, u"午饭"),
+                                 entry(3, 2024, -33, u"晚饭")}));
 };
 
 // Files built from the documented layout: an entry put between two others, one taken out from
@@ -79,9 +86,6 @@ TEST_F(ChangeStepTest, GoesBackAndForthBetweenFilesOfTheLayout) {
     longer_memo.memos[0].text = u"交房租，带上钥匙";
     const Bytes memo_before = build_data_file(book_of({entry(1, 2020, -10, u"早饭")}));
     const Bytes memo_after = build_data_file(longer_memo);
-    const Bytes both_ends =
-        build_data_file(book_of({entry(1, 2020, -12, u"早饭"), entry(2, 2022, -20, u"午饭"),
-                                 entry(3, 2024, -33, u"晚饭")}));
     const std::pair<const Bytes*, const Bytes*> cases[] = {{&two, &three},
                                                            {&three, &two},
                                                            {&three, &changed},
@@ -124,6 +128,35 @@ TEST_F(ChangeStepTest, KeepsWholeRecordsBeforeAndAfterTheChange) {
     }
 }
 
+// A table changed in two places keeps the two changed records apart and not the one between
+// them; a change that also moves records (one put in) keeps the whole middle.
+TEST_F(ChangeStepTest, KeepsOnlyTheChangedRecordsOfATableChangedInTwoPlaces) {
+    const auto journal_of = [](const ChangeStep& step) {
+        std::vector<PartChange> runs;
+        std::ranges::copy_if(step.changes, std::back_inserter(runs), [](const PartChange& c) {
+            return c.part == 1 + kTransactions;
+        });
+        return runs;
+    };
+    const uint32_t record = layout::kRecordSizes[kTransactions];
+    const std::optional<ChangeStep> step = make_step(three, both_ends);
+    ASSERT_TRUE(step);
+    const std::vector<PartChange> runs = journal_of(*step);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].prefix, 0u);
+    EXPECT_EQ(runs[0].suffix, 2 * record);
+    EXPECT_EQ(runs[0].new_bytes, transaction_record(entry(1, 2020, -12, u"早饭")));
+    EXPECT_EQ(runs[1].prefix, 2 * record);
+    EXPECT_EQ(runs[1].suffix, 0u);
+    EXPECT_EQ(runs[1].old_bytes, transaction_record(entry(3, 2024, -30, u"晚饭")));
+
+    const std::optional<ChangeStep> grown = make_step(two, both_ends);
+    ASSERT_TRUE(grown);
+    ASSERT_EQ(journal_of(*grown).size(), 1u);
+    EXPECT_EQ(journal_of(*grown)[0].new_bytes.size(), 3 * record);
+    EXPECT_EQ(step_back(*grown, both_ends), with_counters_of(two, both_ends));
+}
+
 // An undo after other saves: the day of save differs, the counters went on; back still gives the
 // records before, and no counter goes back.
 TEST_F(ChangeStepTest, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
@@ -162,6 +195,30 @@ TEST_F(ChangeStepTest, RefusesAFileItWasNotMadeOn) {
     EXPECT_FALSE(step_forward(*step, three)) << "forth from the file after";
     EXPECT_FALSE(make_step(foreign, three));
     EXPECT_FALSE(make_step(two, texts_elsewhere)) << "the memo texts must follow the tables";
+}
+
+// The fingerprint is XXH3-128 of the file with its day of save and id counters zeroed, in the
+// canonical byte order; any other byte changes it.
+TEST_F(ChangeStepTest, FingerprintsTheFileButItsDayOfSaveAndCounters) {
+    Bytes zeroed = three;
+    for (size_t at = 0; at < layout::kDateSize; ++at) zeroed[layout::kSavedAtOffset + at] = 0;
+    for (int table = 0; table < layout::kTableCount; ++table)
+        set_u32_at(zeroed, counter_offset(table), 0);
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits(zeroed.data(), zeroed.size()));
+    const Fingerprint expected = std::to_array(canonical.digest);
+    EXPECT_EQ(fingerprint_of(three), expected);
+
+    Bytes saved_later = three;
+    set_u16_at(saved_later, layout::kSavedAtOffset, 2031);
+    set_u32_at(saved_later, counter_offset(kTransactions), 77);
+    EXPECT_EQ(fingerprint_of(saved_later), expected);
+    for (const size_t at : {size_t{layout::kHeaderSizeOffset}, size_t{layout::kHeaderSize} + 5,
+                            three.size() - 1}) {
+        Bytes other = three;
+        other[at] ^= 0x40;
+        EXPECT_NE(fingerprint_of(other), expected) << at;
+    }
 }
 
 // Files of our own writer, one kind of change each: the step takes each back and forth.

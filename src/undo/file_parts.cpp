@@ -1,8 +1,9 @@
 #include "undo/file_parts.h"
 
-#include <sodium.h>
+#include <xxhash.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "store/byte_fields.h"
@@ -55,12 +56,16 @@ Fingerprint fingerprint_of(std::span<const uint8_t> file) {
         for (int table = 0; table < kTableCount; ++table)
             put_u32(header, descriptor_field(table, kDescriptorNextId), 0);
     }
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
+                                                                         &XXH3_freeState);
+    if (!state) throw std::bad_alloc();
+    XXH3_128bits_reset(state.get());
+    XXH3_128bits_update(state.get(), header.data(), header.size());
+    XXH3_128bits_update(state.get(), file.data() + header.size(), file.size() - header.size());
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(state.get()));
     Fingerprint fingerprint{};
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, fingerprint.size());
-    crypto_generichash_update(&state, header.data(), header.size());
-    crypto_generichash_update(&state, file.data() + header.size(), file.size() - header.size());
-    crypto_generichash_final(&state, fingerprint.data(), fingerprint.size());
+    std::copy_n(canonical.digest, fingerprint.size(), fingerprint.begin());
     return fingerprint;
 }
 

@@ -26,8 +26,11 @@ std::optional<FileParts> cut_into_parts(std::span<const uint8_t> file);
 uint32_t record_size_of_part(int part);
 
 // What a data file holds, the day of its save and the tables' id counters aside: two files with
-// the same fingerprint hold the same records, texts and additions.
-using Fingerprint = std::array<uint8_t, 32>;
+// the same fingerprint hold the same records, texts and additions. XXH3-128 in its canonical
+// (big-endian) bytes: it tells a copied-in or restored file from the log's own at memory speed,
+// where a cryptographic hash of a file at the format's limit costs a change 20 ms; whoever can
+// plant a file made to collide can as well rewrite the log.
+using Fingerprint = std::array<uint8_t, 16>;
 Fingerprint fingerprint_of(std::span<const uint8_t> file);
 
 // Raises each id counter of `file`'s header to the one of `other` when that is higher, so that an
