@@ -12,10 +12,11 @@
 namespace pw::bench {
 namespace {
 
-// Where a change lies in the journal: one entry in its middle, or its first and last entries (as a
+// Where a change lies in the journal: one entry in its middle; its first and last entries (as a
 // sale changed again changes the realised profit of a later one), so that every record lies
-// between the two.
-enum class Spread { one_record = 0, whole_journal = 1 };
+// between the two; or one entry in the first save of a run, which writes the stamps a load
+// renewed into every record.
+enum class Spread { one_record = 0, whole_journal = 1, first_of_run = 2 };
 
 // The largest file, and the same with one or two entries' amounts changed.
 struct OneChange {
@@ -25,12 +26,15 @@ struct OneChange {
     explicit OneChange(Spread spread = Spread::one_record) {
         fill_large_store(store);
         before = encode_data_file(store, make_date(2026, 12, 1));
-        if (spread == Spread::one_record) {
-            std::next(store.journal.begin(), store.journal.size() / 2)->amount += 1;
-        } else {
+        if (spread == Spread::whole_journal) {
             store.journal.begin()->amount += 1;
             std::prev(store.journal.end())->amount += 1;
+        } else {
+            std::next(store.journal.begin(), store.journal.size() / 2)->amount += 1;
         }
+        if (spread == Spread::first_of_run)
+            for (Transaction& record : store.journal)
+                record.stamp = make_date_time(2026, 12, 2, 8, 0, 0);
         after = encode_data_file(store, make_date(2026, 12, 2));
     }
 };
@@ -46,7 +50,7 @@ void BM_RecordStep(benchmark::State& state) {
         benchmark::DoNotOptimize(step);
     }
 }
-BENCHMARK(BM_RecordStep)->ArgName("whole_journal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordStep)->ArgName("spread")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // An undo without the disk: the file before, and the book read anew from it (balances rebuilt).
 void BM_UndoStep(benchmark::State& state) {
@@ -61,7 +65,7 @@ void BM_UndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 
-// The log on disk after 200 changes of the largest file, each of one record or of two far apart.
+// The log on disk after 200 changes of the largest file, each spread as above.
 void BM_LogOf200Steps(benchmark::State& state) {
     OneChange change(static_cast<Spread>(state.range(0)));
     const ChangeStep step = *make_step(change.before, change.after);
@@ -72,7 +76,12 @@ void BM_LogOf200Steps(benchmark::State& state) {
     state.counters["log_bytes"] = static_cast<double>(size);
     state.counters["file_bytes"] = static_cast<double>(change.after.size());
 }
-BENCHMARK(BM_LogOf200Steps)->ArgName("whole_journal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogOf200Steps)
+    ->ArgName("spread")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pw::bench

@@ -19,7 +19,7 @@ using Record = std::span<const uint8_t>;
 
 // How the records of a table are told apart and compared: by the bytes of their key at their
 // start, and by all their bytes but a field that follows other records (an account's balance, a
-// memo's place in the text area).
+// memo's place in the text area) or is renewed at every load (a journal record's stamp).
 struct TableRule {
     int table;
     std::u16string_view what;
@@ -28,10 +28,14 @@ struct TableRule {
     uint32_t ignored_to = 0;
 };
 
+constexpr TableRule kJournalRule{layout::transactions, u"", 4, layout::transaction::kStamp,
+                                 layout::transaction::kStamp + layout::kDateSize};
 constexpr TableRule kRules[] = {
-    // In the order that names a change: the journal leads.
-    {layout::transactions, u"", 4},
+    // In the order that names a change. Accounts lead: an account deleted with its records, or
+    // opened with its opening funds, is named by the account; a record changes no account but
+    // its balance, which does not count.
     {layout::accounts, u"帐户", 4, layout::account::kBalance, layout::account::kBalance + 8},
+    kJournalRule,
     {layout::categories, u"类别", 4},
     {layout::memos, u"记事", 4, layout::memo::kTextOffset, layout::memo::kTextOffset + 4},
     {layout::currencies, u"货币", 4},
@@ -132,7 +136,8 @@ std::u16string household_entry(const StoredTransaction& stored, const Store& aft
 std::u16string securities_record(const Transaction& record) {
     std::u16string name(activity_text(record.kind));
     if (!record.code.empty()) name += u" " + record.code;
-    if (record.quantity != 0) return name + u" " + count_text(record.quantity) + u"股";
+    // A sale stores its units below zero; the name counts them.
+    if (record.quantity != 0) return name + u" " + count_text(std::abs(record.quantity)) + u"股";
     const double money = record.other_amount != 0 ? record.other_amount : record.amount;
     return name + u" " + money_text(std::fabs(money));
 }
@@ -166,8 +171,7 @@ std::u16string record_text(int table, Record record, const Store& after) {
     return {};
 }
 
-std::optional<std::u16string> table_name(PartRuns runs, const TableRule& rule,
-                                         const Store& after) {
+std::optional<std::u16string> table_name(PartRuns runs, const TableRule& rule, const Store& after) {
     const Touched touched = touched_records(runs, rule);
     if (touched.count() > 1 && rule.table == layout::closing_prices)
         return u"导入 收盘价 " + grouped(touched.count()) + u"条";
@@ -219,8 +223,7 @@ std::u16string step_name(const ChangeStep& step, const Store& after) {
 }
 
 std::optional<uint32_t> step_record_id(const ChangeStep& step) {
-    const TableRule& journal = kRules[0];
-    const auto lead = touched_records(runs_of(step, journal), journal).lead();
+    const auto lead = touched_records(runs_of(step, kJournalRule), kJournalRule).lead();
     if (!lead) return std::nullopt;
     return get_u32(lead->second, layout::transaction::kId);
 }

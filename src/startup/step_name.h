@@ -11,8 +11,9 @@ namespace pw {
 
 // A short name of a change for the undo and redo commands, from the records it touched and the
 // book after it: "删除 支出 35.50 餐饮", "修改 买入股票 600000 1000股", "导入 收盘价 5,000条".
-// Journal records name a change first, then accounts, categories, memos, currencies, prices, fee
-// schedules and the password; a change of nothing named is "修改 数据".
+// Accounts put in, taken out or edited name a change first, then journal records, categories,
+// memos, currencies, prices, fee schedules and the password; a change of nothing named is
+// "修改 数据".
 std::u16string step_name(const ChangeStep& step, const Store& after);
 
 // The id of the journal record that names the step, when one does.

@@ -6,29 +6,31 @@
 namespace pw {
 namespace {
 
-// Runs are compared a block at a time with memcmp, then byte by byte inside the block that
-// differs: a change in the middle of the largest journal is found at memory speed.
+// Records are compared a block at a time with memcmp, and record by record, each without its
+// informational field, only inside a block that differs: a change in the middle of the largest
+// journal is found at memory speed, and so is one in a journal whose stamps were all renewed.
 constexpr size_t kCompareBlock = 4096;
 
-// How many bytes `a` and `b` share at their start, at most `limit`.
-size_t common_start(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t limit) {
-    size_t length = 0;
-    while (length + kCompareBlock <= limit &&
-           std::memcmp(a.data() + length, b.data() + length, kCompareBlock) == 0)
-        length += kCompareBlock;
-    while (length < limit && a[length] == b[length]) ++length;
-    return length;
-}
-
-// How many bytes `a` and `b` share at their end, at most `limit`.
-size_t common_end(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t limit) {
-    size_t length = 0;
-    while (length + kCompareBlock <= limit &&
-           std::memcmp(a.data() + a.size() - length - kCompareBlock,
-                       b.data() + b.size() - length - kCompareBlock, kCompareBlock) == 0)
-        length += kCompareBlock;
-    while (length < limit && a[a.size() - 1 - length] == b[b.size() - 1 - length]) ++length;
-    return length;
+// How many records `a` and `b` share at their start (`from_end`: at their end), at most `limit`.
+size_t common_records(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t limit,
+                      const RecordShape& shape, bool from_end) {
+    const size_t block = std::max<size_t>(1, kCompareBlock / shape.size);
+    // The first byte of the `count` records that start at record `index` (from the end: end).
+    const auto at = [&](std::span<const uint8_t> bytes, size_t index, size_t count) {
+        return from_end ? bytes.data() + bytes.size() - (index + count) * shape.size
+                        : bytes.data() + index * shape.size;
+    };
+    size_t shared = 0;
+    while (shared < limit) {
+        const size_t count = std::min(block, limit - shared);
+        if (std::memcmp(at(a, shared, count), at(b, shared, count), count * shape.size) == 0) {
+            shared += count;
+            continue;
+        }
+        for (const size_t end = shared + count; shared < end; ++shared)
+            if (!same_record(at(a, shared, 1), at(b, shared, 1), shape)) return shared;
+    }
+    return shared;
 }
 
 // The kept runs of one part: the common start and end of the two versions, in whole records, the
@@ -36,12 +38,12 @@ size_t common_end(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t
 // did not change.
 PartChange change_of_part(int part, std::span<const uint8_t> before,
                           std::span<const uint8_t> after) {
-    const size_t record = record_size_of_part(part);
-    const size_t shorter = std::min(before.size(), after.size());
-    size_t prefix = common_start(before, after, shorter);
-    prefix -= prefix % record;
-    size_t suffix = common_end(before, after, shorter - prefix);
-    suffix -= suffix % record;
+    const RecordShape shape = record_shape_of_part(part);
+    const size_t shorter = std::min(before.size(), after.size()) / shape.size;
+    const size_t prefix_records = common_records(before, after, shorter, shape, false);
+    const size_t prefix = prefix_records * shape.size;
+    const size_t suffix =
+        common_records(before, after, shorter - prefix_records, shape, true) * shape.size;
     return {.part = static_cast<uint8_t>(part),
             .prefix = static_cast<uint32_t>(prefix),
             .suffix = static_cast<uint32_t>(suffix),
@@ -60,10 +62,11 @@ void add_changes_of_part(std::vector<PartChange>& changes, int part,
         changes.push_back(std::move(middle));
         return;
     }
-    const size_t record = record_size_of_part(part);
+    const RecordShape shape = record_shape_of_part(part);
+    const size_t record = shape.size;
     const std::span<const uint8_t> old_bytes(middle.old_bytes), new_bytes(middle.new_bytes);
     const auto differs = [&](size_t at) {
-        return std::memcmp(old_bytes.data() + at, new_bytes.data() + at, record) != 0;
+        return !same_record(old_bytes.data() + at, new_bytes.data() + at, shape);
     };
     for (size_t start = 0; start < old_bytes.size();) {
         size_t end = start;

@@ -133,9 +133,8 @@ TEST_F(ChangeStepTest, KeepsWholeRecordsBeforeAndAfterTheChange) {
 TEST_F(ChangeStepTest, KeepsOnlyTheChangedRecordsOfATableChangedInTwoPlaces) {
     const auto journal_of = [](const ChangeStep& step) {
         std::vector<PartChange> runs;
-        std::ranges::copy_if(step.changes, std::back_inserter(runs), [](const PartChange& c) {
-            return c.part == 1 + kTransactions;
-        });
+        std::ranges::copy_if(step.changes, std::back_inserter(runs),
+                             [](const PartChange& c) { return c.part == 1 + kTransactions; });
         return runs;
     };
     const uint32_t record = layout::kRecordSizes[kTransactions];
@@ -155,6 +154,36 @@ TEST_F(ChangeStepTest, KeepsOnlyTheChangedRecordsOfATableChangedInTwoPlaces) {
     ASSERT_EQ(journal_of(*grown).size(), 1u);
     EXPECT_EQ(journal_of(*grown)[0].new_bytes.size(), 3 * record);
     EXPECT_EQ(step_back(*grown, both_ends), with_counters_of(two, both_ends));
+}
+
+// A load renews every journal record's stamp, so the first save of a run rewrites them all: the
+// step keeps only the record the user changed, and going back gives it with its stamp of before
+// while the others keep the stamps of now, which the fingerprint leaves out.
+TEST_F(ChangeStepTest, LeavesOutTheStampsALoadRenewed) {
+    const auto stamped = [](FixtureTransaction e) {
+        e.stamp = {.year = 2026, .month = 12, .day = 15, .hour = 8, .minute = 1, .second = 2};
+        return e;
+    };
+    const Bytes loaded_and_changed = build_data_file(
+        book_of({stamped(entry(1, 2020, -10, u"早饭")), stamped(entry(2, 2022, -25.5, u"午饭")),
+                 stamped(entry(3, 2024, -30, u"晚饭"))}));
+    const std::optional<ChangeStep> step = make_step(three, loaded_and_changed);
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->changes.size(), 2u) << "the header and one run";
+    EXPECT_EQ(step->changes[1].old_bytes, transaction_record(entry(2, 2022, -20, u"午饭")));
+    EXPECT_EQ(step->changes[1].new_bytes,
+              transaction_record(stamped(entry(2, 2022, -25.5, u"午饭"))));
+
+    const Bytes expected_back = build_data_file(
+        book_of({stamped(entry(1, 2020, -10, u"早饭")), entry(2, 2022, -20, u"午饭"),
+                 stamped(entry(3, 2024, -30, u"晚饭"))}));
+    EXPECT_EQ(step_back(*step, loaded_and_changed), with_counters_of(expected_back, three));
+    EXPECT_EQ(fingerprint_of(expected_back), fingerprint_of(three));
+    EXPECT_EQ(step_forward(*step, three),
+              with_counters_of(build_data_file(book_of({entry(1, 2020, -10, u"早饭"),
+                                                        stamped(entry(2, 2022, -25.5, u"午饭")),
+                                                        entry(3, 2024, -30, u"晚饭")})),
+                               three));
 }
 
 // An undo after other saves: the day of save differs, the counters went on; back still gives the
@@ -213,11 +242,55 @@ TEST_F(ChangeStepTest, FingerprintsTheFileButItsDayOfSaveAndCounters) {
     set_u16_at(saved_later, layout::kSavedAtOffset, 2031);
     set_u32_at(saved_later, counter_offset(kTransactions), 77);
     EXPECT_EQ(fingerprint_of(saved_later), expected);
-    for (const size_t at : {size_t{layout::kHeaderSizeOffset}, size_t{layout::kHeaderSize} + 5,
-                            three.size() - 1}) {
+    for (const size_t at :
+         {size_t{layout::kHeaderSizeOffset}, size_t{layout::kHeaderSize} + 5, three.size() - 1}) {
         Bytes other = three;
         other[at] ^= 0x40;
         EXPECT_NE(fingerprint_of(other), expected) << at;
+    }
+}
+
+// One entry of a long journal changed, wherever it lies: at either end, on either side of the
+// blocks the comparison takes at a time, in the middle; with every stamp renewed or none. The
+// step holds that record alone, and goes back and forth exactly.
+TEST(ChangeStep, FindsOneChangedRecordAnywhereInALongJournal) {
+    constexpr size_t kEntries = 300;
+    Store store;
+    Account* cash = add_account(store.accounts, {.name = u"现金", .kind = 1});
+    for (size_t i = 0; i < kEntries; ++i)
+        journal_add_entry(store.journal, {.date = make_date(2000 + static_cast<int>(i) / 30, 1, 1),
+                                          .account = cash,
+                                          .amount = -1.0 - static_cast<double>(i)});
+    const Bytes before = encode_data_file(store, make_date(2026, 12, 1));
+    const size_t journal_at =
+        layout::kHeaderSize + u32_at(before, layout::kDescriptorsOffset +
+                                                 layout::kDescriptorSize * kTransactions);
+    const size_t record = layout::kRecordSizes[kTransactions];
+    for (const bool renewed : {false, true}) {
+        for (const size_t position : {size_t{0}, size_t{18}, size_t{19}, size_t{20}, size_t{150},
+                                      size_t{279}, size_t{280}, kEntries - 1}) {
+            SCOPED_TRACE(::testing::Message() << position << (renewed ? " renewed" : ""));
+            Bytes after = before;
+            const size_t changed = journal_at + position * record;
+            after[changed + layout::transaction::kNote] ^= 0x21;
+            for (size_t at = journal_at; renewed && at < journal_at + kEntries * record; at += record)
+                set_u16_at(after, at + layout::transaction::kStamp, 2031);
+            const std::optional<ChangeStep> step = make_step(before, after);
+            ASSERT_TRUE(step);
+            ASSERT_EQ(step->changes.size(), 2u);
+            EXPECT_EQ(step->changes[1].prefix, position * record);
+            EXPECT_EQ(step->changes[1].old_bytes,
+                      Bytes(before.begin() + changed, before.begin() + changed + record));
+            EXPECT_EQ(step->changes[1].new_bytes,
+                      Bytes(after.begin() + changed, after.begin() + changed + record));
+            // Each way the one record changes, and the others stay as they are.
+            const auto with_record_of = [&](Bytes file, const Bytes& from) {
+                std::copy_n(from.begin() + changed, record, file.begin() + changed);
+                return file;
+            };
+            EXPECT_EQ(step_forward(*step, before), with_record_of(before, after));
+            EXPECT_EQ(step_back(*step, after), with_record_of(after, before));
+        }
     }
 }
 

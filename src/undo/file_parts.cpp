@@ -3,7 +3,9 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "store/byte_fields.h"
@@ -44,9 +46,44 @@ std::optional<FileParts> cut_into_parts(std::span<const uint8_t> file) {
     return cut;
 }
 
-uint32_t record_size_of_part(int part) {
-    return part == kHeaderPart || part == kTailPart ? 1 : kRecordSizes[part - 1];
+RecordShape record_shape_of_part(int part) {
+    if (part == kHeaderPart || part == kTailPart) return {};
+    const int table = part - 1;
+    if (table == transactions)
+        return {kRecordSizes[table], transaction::kStamp, transaction::kStamp + kDateSize};
+    return {kRecordSizes[table]};
 }
+
+bool same_record(const uint8_t* a, const uint8_t* b, const RecordShape& shape) {
+    return std::memcmp(a, b, shape.ignored_from) == 0 &&
+           std::memcmp(a + shape.ignored_to, b + shape.ignored_to,
+                       shape.size - shape.ignored_to) == 0;
+}
+
+namespace {
+
+using HashState = std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)>;
+
+// The records of a part, each with its informational field zeroed, copied out a batch at a time.
+void hash_records(XXH3_state_t& state, std::span<const uint8_t> part, const RecordShape& shape) {
+    if (shape.ignored_to == 0) {
+        XXH3_128bits_update(&state, part.data(), part.size());
+        return;
+    }
+    constexpr size_t kBatch = 256;
+    std::vector<uint8_t> batch;
+    for (size_t at = 0; at < part.size(); at += kBatch * shape.size) {
+        const std::span<const uint8_t> records = part.subspan(at).first(
+            std::min(part.size() - at, kBatch * shape.size));
+        batch.assign(records.begin(), records.end());
+        for (size_t record = 0; record + shape.size <= batch.size(); record += shape.size)
+            std::fill(batch.begin() + record + shape.ignored_from,
+                      batch.begin() + record + shape.ignored_to, 0);
+        XXH3_128bits_update(&state, batch.data(), batch.size());
+    }
+}
+
+}  // namespace
 
 Fingerprint fingerprint_of(std::span<const uint8_t> file) {
     std::vector<uint8_t> header(file.begin(),
@@ -56,12 +93,16 @@ Fingerprint fingerprint_of(std::span<const uint8_t> file) {
         for (int table = 0; table < kTableCount; ++table)
             put_u32(header, descriptor_field(table, kDescriptorNextId), 0);
     }
-    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
-                                                                         &XXH3_freeState);
+    const HashState state(XXH3_createState(), &XXH3_freeState);
     if (!state) throw std::bad_alloc();
     XXH3_128bits_reset(state.get());
     XXH3_128bits_update(state.get(), header.data(), header.size());
-    XXH3_128bits_update(state.get(), file.data() + header.size(), file.size() - header.size());
+    if (const std::optional<FileParts> cut = cut_into_parts(file)) {
+        for (int part = kHeaderPart + 1; part < kFilePartCount; ++part)
+            hash_records(*state, cut->parts[static_cast<size_t>(part)], record_shape_of_part(part));
+    } else {
+        XXH3_128bits_update(state.get(), file.data() + header.size(), file.size() - header.size());
+    }
     XXH128_canonical_t canonical;
     XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(state.get()));
     Fingerprint fingerprint{};

@@ -22,11 +22,22 @@ struct FileParts {
 // back to back where the header says.
 std::optional<FileParts> cut_into_parts(std::span<const uint8_t> file);
 
-// The size of one record of a table part; 1 for the header and the tail.
-uint32_t record_size_of_part(int part);
+// The records of a part: their size (1 for the header and the tail), and the field of each that
+// is informational, none when `ignored_to` is 0. A journal record's stamp is renewed at every
+// load, so the first save of a run rewrites it in every record: a step leaves such fields out.
+struct RecordShape {
+    uint32_t size = 1;
+    uint32_t ignored_from = 0;
+    uint32_t ignored_to = 0;
+};
+RecordShape record_shape_of_part(int part);
 
-// What a data file holds, the day of its save and the tables' id counters aside: two files with
-// the same fingerprint hold the same records, texts and additions. XXH3-128 in its canonical
+// Whether two records of that shape hold the same, their informational field aside.
+bool same_record(const uint8_t* a, const uint8_t* b, const RecordShape& shape);
+
+// What a data file holds, the day of its save, the tables' id counters and the journal records'
+// stamps aside: two files with the same fingerprint hold the same records, texts and additions.
+// XXH3-128 in its canonical
 // (big-endian) bytes: it tells a copied-in or restored file from the log's own at memory speed,
 // where a cryptographic hash of a file at the format's limit costs a change 20 ms; whoever can
 // plant a file made to collide can as well rewrite the log.
