@@ -138,6 +138,10 @@ void apply_effect(HoldingLists& lists, const ClosingPriceList& prices, Account& 
 
 void rebuild_holdings(HoldingLists& lists, Store& store, const Transaction* left_out) {
     lists.clear();
+    // A book without securities accounts holds nothing: its journal need not be walked.
+    if (std::ranges::none_of(store.accounts,
+                             [](const Account& account) { return is_securities_account(account); }))
+        return;
     // One pass sorts the records by account, keeping journal order within each account.
     std::unordered_map<const Account*, std::vector<HoldingEffect>> effects_of;
     for (const Transaction& record : store.journal) {
