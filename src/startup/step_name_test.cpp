@@ -14,15 +14,12 @@
 #include "store/data_file.h"
 #include "store/journal_operations.h"
 #include "store/password.h"
+#include "testing/store_lookup.h"
 
 namespace pw {
 namespace {
 
-Category* named(Store& store, std::u16string_view name) {
-    for (Category& category : store.categories)
-        if (category.name == name) return &category;
-    return nullptr;
-}
+using namespace pw::testing;
 
 // A small book of both kinds: two household accounts with a meal, a securities account, prices.
 void fill_book(Store& store) {
@@ -34,7 +31,7 @@ void fill_book(Store& store) {
     add_account(store.accounts, {.name = u"股票", .kind = 4});
     journal_add_entry(store.journal, {.date = make_date(2026, 12, 1),
                                       .account = cash,
-                                      .category = named(store, u"外出就餐"),
+                                      .category = category_named(store, u"外出就餐"),
                                       .amount = -35.5,
                                       .kind = household_kind::expense});
     add_closing_price(store.closing_prices, u"600000", u"浦发银行", 10.0);
@@ -43,12 +40,6 @@ void fill_book(Store& store) {
     add_memo(store.memos, {.start_date = make_date(2026, 1, 1),
                            .end_date = make_date(2026, 2, 1),
                            .text = u"交房租\r\n带钥匙"});
-}
-
-Account* account_named(Store& store, std::u16string_view name) {
-    for (Account& account : store.accounts)
-        if (account.name == name) return &account;
-    return nullptr;
 }
 
 TEST(StepName, NamesTheRecordsAChangeTouched) {
@@ -64,7 +55,7 @@ TEST(StepName, NamesTheRecordsAChangeTouched) {
          [](Store& s) {
              journal_add_entry(s.journal, {.date = make_date(2026, 12, 2),
                                            .account = account_named(s, u"工资卡"),
-                                           .category = named(s, u"工资"),
+                                           .category = category_named(s, u"工资"),
                                            .amount = 5000,
                                            .kind = household_kind::income});
          }},
@@ -89,7 +80,7 @@ TEST(StepName, NamesTheRecordsAChangeTouched) {
          }},
         {u"新建 帐户 信用卡",
          [](Store& s) { add_account(s.accounts, {.name = u"信用卡", .kind = 3}); }},
-        {u"修改 类别 吃饭", [](Store& s) { named(s, u"外出就餐")->name = u"吃饭"; }},
+        {u"修改 类别 吃饭", [](Store& s) { category_named(s, u"外出就餐")->name = u"吃饭"; }},
         {u"新建 记事 体检和牙科复查，带上",
          [](Store& s) {
              add_memo(s.memos, {.start_date = make_date(2026, 3, 1),

@@ -21,6 +21,7 @@
 #include "store/data_file.h"
 #include "store/file_layout.h"
 #include "store/password.h"
+#include "testing/store_lookup.h"
 #include "testing/temp_folder.h"
 #include "undo/file_parts.h"
 
@@ -39,18 +40,6 @@ Bytes with_counters_of(Bytes expected, const Bytes& raised_to) {
         put_u32(expected, at, std::max(get_u32(expected, at), get_u32(raised_to, at)));
     }
     return expected;
-}
-
-Account* account_named(Store& store, std::u16string_view name) {
-    for (Account& account : store.accounts)
-        if (account.name == name) return &account;
-    return nullptr;
-}
-
-Category* category_named(Store& store, std::u16string_view name) {
-    for (Category& category : store.categories)
-        if (category.name == name) return &category;
-    return nullptr;
 }
 
 // The n-th record of the journal (in its order) of a kind of a book.
