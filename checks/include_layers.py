@@ -20,6 +20,7 @@ LAYERS = [
     "accounts",
     "currencies",
     "household",
+    "bills",
     "memos",
     "prices",
     "securities",

@@ -134,6 +134,21 @@ std::u16string from_utf8(std::string_view text) {
     return utf16le_to_u16string(convert_once("UTF-16LE", "UTF-8", 1, kReplacementUtf16le, text));
 }
 
+std::optional<std::u16string> decode_strictly(std::string_view bytes, const char* charset) {
+    const iconv_t descriptor = open_conversion("UTF-16LE", charset);
+    std::string output(bytes.size() * 2 + 8, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t in_left = bytes.size();
+    char* out = output.data();
+    size_t out_left = output.size();
+    // Every unit of the input gives at most two UTF-16 units: the output never runs short.
+    const bool whole = iconv(descriptor, &in, &in_left, &out, &out_left) != static_cast<size_t>(-1);
+    iconv_close(descriptor);
+    if (!whole) return std::nullopt;
+    output.resize(output.size() - out_left);
+    return utf16le_to_u16string(output);
+}
+
 std::string to_gbk(std::u16string_view text) {
     return convert_once("CP936", "UTF-16LE", 2, "?", u16string_to_utf16le(text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ class Utf8Encoder {
 };
 // UTF-8 to UTF-16; invalid bytes become U+FFFD.
 std::u16string from_utf8(std::string_view text);
+
+// Decodes text in `charset` (an iconv name: "UTF-8", "GB18030") to UTF-16; none when the bytes
+// are not that charset, for readers that must tell one encoding from another.
+std::optional<std::u16string> decode_strictly(std::string_view bytes, const char* charset);
 
 // Encodes UTF-16 as GBK; used to write price files in tests, fixtures and benchmarks.
 std::string to_gbk(std::u16string_view text);
