@@ -26,7 +26,7 @@ done
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6widgets6 libqt6svg6 libsodium23 libxxhash0 libc6 fonts-wqy-microhei; do
+for package in libqt6widgets6 libqt6svg6 libsodium23 libxxhash0 libzip4 libexpat1 libc6 fonts-wqy-microhei; do
     grep -q "\b$package\b" <<<"$depends" || { echo "Depends lacks $package: $depends"; exit 1; }
 done
 

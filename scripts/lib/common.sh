@@ -4,8 +4,8 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build_dir="${PURSEWELL_BUILD_DIR:-$repo_root/build}"
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsodium-dev
-                libxxhash-dev qt6-base-dev qt6-svg-dev libgl-dev fonts-wqy-microhei
-                qt6-translations-l10n python3)
+                libxxhash-dev libzip-dev libexpat1-dev qt6-base-dev qt6-svg-dev libgl-dev
+                fonts-wqy-microhei qt6-translations-l10n python3)
 # What the packaging tests and the Debian package run: the desktop validators, the package tools,
 # the manual-page formatter and an X server for the window.
 packaging_packages=(desktop-file-utils appstream dpkg-dev file groff-base xvfb xauth x11-utils)

@@ -5,6 +5,7 @@
 
 #include "bills/bill_fields.h"
 #include "bills/csv_rows.h"
+#include "bills/xlsx_sheet.h"
 #include "common/number_text.h"
 #include "common/text_encoding.h"
 #include "store/atomic_file.h"
@@ -130,9 +131,18 @@ std::optional<std::u16string> bill_text(std::span<const uint8_t> bytes) {
 
 BillReading read_bill(std::span<const uint8_t> bytes, const std::vector<BankColumns>& banks,
                       const Date& today) {
+    if (looks_like_zip(bytes)) {
+        SheetReading sheet = read_xlsx_sheet(bytes);
+        if (sheet.refusal) return refused(std::move(*sheet.refusal));
+        return read_bill_rows(sheet.rows, banks, today);
+    }
     const std::optional<std::u16string> text = bill_text(bytes);
     if (!text) return refused(u"账单文件的编码无法识别：既不是 UTF-8，也不是 GB18030，未导入。");
-    const std::vector<CsvRow> rows = read_csv_rows(*text);
+    return read_bill_rows(read_csv_rows(*text), banks, today);
+}
+
+BillReading read_bill_rows(const std::vector<CsvRow>& rows, const std::vector<BankColumns>& banks,
+                           const Date& today) {
     std::vector<BillLayout> layouts = payment_app_layouts();
     for (const BankColumns& bank : banks) layouts.push_back(bank_layout(bank));
     for (size_t header = 0; header < rows.size(); ++header) {
