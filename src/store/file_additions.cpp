@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>
@@ -84,6 +85,46 @@ void apply_closing_price_days(ClosingPriceList& prices, std::span<const uint8_t>
         prices.set_priced_on(position, day_of_key(get_u32(body, position * 4)));
 }
 
+std::vector<uint8_t> entry_origins(const Store& store) {
+    std::vector<uint8_t> body;
+    body.reserve(store.journal.size());
+    for (const Transaction& record : store.journal) {
+        const auto origin = store.entry_origins.find(record.id);
+        if (origin == store.entry_origins.end() || origin->second.source == 0) {
+            body.push_back(0);
+            continue;
+        }
+        const std::u16string& order = origin->second.order;
+        const size_t units = std::min<size_t>(order.size(), kMostOrderUnits);
+        body.push_back(origin->second.source);
+        body.push_back(static_cast<uint8_t>(units));
+        for (size_t unit = 0; unit < units; ++unit) {
+            body.push_back(static_cast<uint8_t>(order[unit] & 0xFF));
+            body.push_back(static_cast<uint8_t>(order[unit] >> 8));
+        }
+    }
+    return body;
+}
+
+// All or nothing: a body that does not walk the journal to its end exactly is ignored.
+void apply_entry_origins(Store& store, std::span<const uint8_t> body) {
+    EntryOrigins origins;
+    size_t at = 0;
+    for (const Transaction& record : store.journal) {
+        if (at >= body.size()) return;
+        const uint8_t source = body[at++];
+        if (source == 0) continue;
+        if (at >= body.size() || body[at] > kMostOrderUnits) return;
+        const size_t units = body[at++];
+        if (body.size() - at < 2 * units) return;
+        std::u16string order(units, u'\0');
+        for (size_t unit = 0; unit < units; ++unit, at += 2)
+            order[unit] = static_cast<char16_t>(get_u16(body, at));
+        origins.emplace(record.id, EntryOrigin{source, std::move(order)});
+    }
+    if (at == body.size()) store.entry_origins = std::move(origins);
+}
+
 // The sections, when the additions at `position` are whole and their hash agrees.
 std::span<const uint8_t> checked_sections(std::span<const uint8_t> file, size_t position) {
     if (position > file.size() || file.size() - position < kPrefixSize + kHashSize) return {};
@@ -107,6 +148,11 @@ std::vector<uint8_t> encode_additions(const Store& store) {
     std::vector<uint8_t> sections;
     append_section(sections, kFeeRules, fee_rules);
     append_section(sections, kClosingPriceDays, closing_price_days(store.closing_prices));
+    // A book that never imported a bill keeps the additions it had before imports were known.
+    if (std::ranges::any_of(store.journal, [&](const Transaction& record) {
+            return store.entry_origins.contains(record.id);
+        }))
+        append_section(sections, kEntryOrigins, entry_origins(store));
 
     std::vector<uint8_t> additions(kPrefixSize);
     put_u32(additions, 0, kMagic);
@@ -127,6 +173,7 @@ bool apply_additions(Store& store, std::span<const uint8_t> file, size_t positio
         const auto body = sections.subspan(kSectionHeaderSize, length);
         if (tag == kFeeRules) apply_fee_rules(store.fee_schedules, body);
         if (tag == kClosingPriceDays) apply_closing_price_days(store.closing_prices, body);
+        if (tag == kEntryOrigins) apply_entry_origins(store, body);
         sections = sections.subspan(kSectionHeaderSize + length);
     }
     return true;

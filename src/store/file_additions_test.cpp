@@ -118,6 +118,93 @@ TEST(FileAdditions, ClosingPriceDaysAreReadAsYearMonthDayNumbers) {
     for (const auto& c : cases) EXPECT_EQ(loaded_days(c.bytes), c.days) << c.what;
 }
 
+// The documented file with three journal records (ids 7, 8, 9).
+Bytes file_with_three_entries() {
+    DataFileFixture f;
+    f.next_ids = {0, 0, 0, 0, 2, 10, 0};
+    f.tables[4] = {account_record({.id = 1, .name = u"现金", .kind = 1})};
+    for (const uint32_t id : {7u, 8u, 9u})
+        f.tables[5].push_back(transaction_record(
+            {.id = id, .date = {2026, 12, 1}, .account = 1, .amount = -1.0 * id, .kind = 2}));
+    return build_data_file(f);
+}
+
+// One entry of the origins section: the kind of bill, the length and the units of its number.
+Bytes origin_entry(uint8_t source, std::u16string_view order) {
+    Bytes entry{source};
+    if (source == 0) return entry;
+    entry.push_back(static_cast<uint8_t>(order.size()));
+    for (const char16_t unit : order) {
+        entry.push_back(static_cast<uint8_t>(unit & 0xFF));
+        entry.push_back(static_cast<uint8_t>(unit >> 8));
+    }
+    return entry;
+}
+
+Bytes joined(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+EntryOrigins loaded_origins(const Bytes& bytes) {
+    Store store;
+    EXPECT_EQ(decode_data_file(store, bytes).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(store.journal.size(), 3u) << "the documented part loads whatever the additions";
+    return store.entry_origins;
+}
+
+TEST(FileAdditions, EntryOriginsAreReadByTheJournalsOrderOrNotAtAll) {
+    const Bytes file = file_with_three_entries();
+    const std::u16string long_order(65, u'9');
+    const struct {
+        const char* what;
+        Bytes bytes;
+        EntryOrigins origins;
+    } cases[] = {
+        {"a file without additions", file, {}},
+        {"the first from Alipay, the last from a bank",
+         with(file,
+              additions_block({{3, joined({origin_entry(1, u"2026113022001400001"),
+                                           origin_entry(0, u""), origin_entry(3, u"B-17")})}})),
+         {{7, {1, u"2026113022001400001"}}, {9, {3, u"B-17"}}}},
+        {"an entry short",
+         with(file, additions_block({{3, joined({origin_entry(1, u"1"), origin_entry(0, u"")})}})),
+         {}},
+        {"an entry too many",
+         with(file, additions_block({{3, joined({origin_entry(0, u""), origin_entry(0, u""),
+                                                 origin_entry(0, u""), origin_entry(0, u"")})}})),
+         {}},
+        {"a number longer than 64 units",
+         with(file, additions_block({{3, joined({origin_entry(2, long_order), origin_entry(0, u""),
+                                                 origin_entry(0, u"")})}})),
+         {}},
+        {"a number cut short",
+         with(file, additions_block({{3, joined({origin_entry(0, u""), origin_entry(0, u""),
+                                                 Bytes{2, 3, 0x31, 0}})}})),
+         {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(loaded_origins(c.bytes), c.origins) << c.what;
+}
+
+// The writer keeps the origins of the records in the journal, by the journal's order, and writes
+// no section for a book that never imported a bill.
+TEST(FileAdditions, TheWriterKeepsTheOriginsOfTheRecordsInTheJournal) {
+    Store store;
+    ASSERT_EQ(decode_data_file(store, file_with_three_entries()).outcome, LoadOutcome::loaded);
+    const Bytes without = encode_additions(store);
+    EXPECT_EQ(without, additions_block({{1, Bytes{}}, {2, Bytes{}}}));
+    store.entry_origins = {{9, {2, u"4200001234"}}, {8, {1, u"2026"}}, {42, {1, u"gone"}}};
+    EXPECT_EQ(encode_additions(store),
+              additions_block({{1, Bytes{}},
+                               {2, Bytes{}},
+                               {3, joined({origin_entry(0, u""), origin_entry(1, u"2026"),
+                                           origin_entry(2, u"4200001234")})}}));
+    store.entry_origins.erase(42);
+    EXPECT_EQ(loaded_origins(encode_data_file(store, make_date(2026, 12, 15))),
+              store.entry_origins);
+}
+
 // The writer puts exactly the documented bytes first and its additions after them.
 TEST(FileAdditions, TheWriterAppendsThemAfterTheDocumentedBytes) {
     Store store;

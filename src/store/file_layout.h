@@ -156,14 +156,19 @@ inline constexpr uint8_t kTransferFeeOnValue = 2;
 // One u32 per closing price, in table order: the trading day of the price as the number
 // yyyymmdd (20261211), 0 when not known. Without it every day is unknown.
 inline constexpr uint16_t kClosingPriceDays = 2;
+// One entry per journal record, in table order: u8 the kind of bill it was imported from (0: not
+// imported); when not 0, u8 L (at most 64), then L units of UTF-16LE: the bill's number of the
+// payment. Written only when a record was imported; without it none was.
+inline constexpr uint16_t kEntryOrigins = 3;
+inline constexpr uint32_t kMostOrderUnits = 64;
 }  // namespace additions
 
 // No data file is larger: the largest header a file can declare, every table full, every memo
 // text at its longest, and our additions. A bigger file is not read into memory.
 inline constexpr uint64_t kMaxRecordCount = 65535;
-inline constexpr uint64_t kLargestAdditionsSize = additions::kPrefixSize +
-                                                  2 * additions::kSectionHeaderSize +
-                                                  kMaxRecordCount * (1 + 4) + additions::kHashSize;
+inline constexpr uint64_t kLargestAdditionsSize =
+    additions::kPrefixSize + 3 * additions::kSectionHeaderSize + kMaxRecordCount * (1 + 4) +
+    kMaxRecordCount * (2 + 2 * additions::kMostOrderUnits) + additions::kHashSize;
 inline constexpr uint64_t kLargestFileSize =
     uint64_t{UINT16_MAX} +
     kMaxRecordCount * (kRecordSizes[0] + kRecordSizes[1] + kRecordSizes[2] + kRecordSizes[3] +

@@ -11,6 +11,7 @@ void clear_store(Store& store) {
     store.closing_prices.reset();
     store.categories.reset();
     store.currencies.reset();
+    store.entry_origins.clear();
     store.password_check.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "store/category_list.h"
 #include "store/closing_price_list.h"
+#include "store/entry_origins.h"
 #include "store/fee_schedule_list.h"
 #include "store/id_list.h"
 #include "store/journal.h"
@@ -20,6 +21,7 @@ struct Store {
     AccountList accounts;
     Journal journal;
     MemoList memos;
+    EntryOrigins entry_origins;     // of imported entries, kept in the file's additions
     std::u16string password_check;  // empty: no password
     Account* current_account = nullptr;
 
