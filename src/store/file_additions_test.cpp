@@ -172,7 +172,7 @@ TEST(FileAdditions, EntryOriginsAreReadByTheJournalsOrderOrNotAtAll) {
          with(file, additions_block({{3, joined({origin_entry(1, u"1"), origin_entry(0, u"")})}})),
          {}},
         {"an entry too many",
-         with(file, additions_block({{3, joined({origin_entry(0, u""), origin_entry(0, u""),
+         with(file, additions_block({{3, joined({origin_entry(1, u"1"), origin_entry(0, u""),
                                                  origin_entry(0, u""), origin_entry(0, u"")})}})),
          {}},
         {"a number longer than 64 units",
