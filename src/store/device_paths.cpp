@@ -9,7 +9,8 @@ DevicePaths device_paths(const std::filesystem::path& root) {
             .download_file = root / "Price.txt",
             .damaged_copy = documents / "PWELL.DAT.damaged",
             .damaged_notice = documents / "PWELL.DAT.damaged.untold",
-            .backups = documents / "backups"};
+            .backups = documents / "backups",
+            .bill_rules = documents / "BillRules.txt"};
 }
 
 std::filesystem::path resolved_data_folder(const std::filesystem::path& root) {

@@ -15,6 +15,7 @@ struct DevicePaths {
     // run kept it.
     std::filesystem::path damaged_notice;
     std::filesystem::path backups;  // the data file as loaded, kept before a run's first save
+    std::filesystem::path bill_rules;  // which category an imported payment goes to
 };
 
 DevicePaths device_paths(const std::filesystem::path& root);
