@@ -186,4 +186,8 @@ BookingOutcome book_import(Store& store, const ImportPlan& plan, Account& accoun
     return outcome;
 }
 
+std::u16string import_step_name(const BillFile& bill, size_t booked) {
+    return u"导入 " + bill.name + u" " + grouped_count_text(static_cast<long long>(booked)) + u"条";
+}
+
 }  // namespace pw

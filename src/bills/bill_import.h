@@ -66,4 +66,7 @@ struct BookingOutcome {
 };
 BookingOutcome book_import(Store& store, const ImportPlan& plan, Account& account);
 
+// The undo step of an import: "导入 支付宝账单 123条".
+std::u16string import_step_name(const BillFile& bill, size_t booked);
+
 }  // namespace pw

@@ -6,9 +6,11 @@
 
 #include "accounts/accounts.h"
 #include "household/categories.h"
+#include "startup/data_file_saver.h"
 #include "store/collection_limits.h"
 #include "store/journal_operations.h"
 #include "testing/store_lookup.h"
+#include "testing/temp_folder.h"
 
 namespace pw {
 namespace {
@@ -204,6 +206,25 @@ TEST_F(BillImportTest, ABillThatDoesNotFitTheJournalIsRefusedWhole) {
         u"日记账最多记 65535 条记录，现有 65534 条，还能记入 1 条；这份账单要记入 2 条，未导入。");
     EXPECT_EQ(store.journal.size(), kMaxRecords - 1);
     EXPECT_TRUE(store.entry_origins.empty());
+}
+
+// An import is one change: one undo step, named by the bill, that takes every entry back.
+TEST_F(BillImportTest, AnImportIsOneUndoStepNamedByItsBill) {
+    TempFolder root;
+    const DevicePaths paths = device_paths(root.path());
+    DataFileSaver saver(paths, StartupReport{}, store);
+    ASSERT_TRUE(saver.save(store, SaveCause::change).saved);
+    const BillFile bill{
+        .name = u"支付宝账单",
+        .rows = {paid(u"1", 3550, u"肯德基"), received(u"2", 500000), paid(u"3", 990, u"某超市")}};
+    const BookingOutcome outcome = book_import(store, plan(bill), *wallet);
+    ASSERT_EQ(outcome.booked, 3u);
+    ASSERT_TRUE(saver.save(store, SaveCause::change, import_step_name(bill, outcome.booked)).saved);
+    EXPECT_EQ(saver.history().log().undo_name(), u"导入 支付宝账单 3条");
+    EXPECT_EQ(saver.undo(store), u"导入 支付宝账单 3条");
+    EXPECT_EQ(store.journal.size(), 0u);
+    EXPECT_TRUE(store.entry_origins.empty());
+    EXPECT_EQ(import_totals(plan(bill)).entries, 3u) << "undone, the bill may be imported again";
 }
 
 }  // namespace

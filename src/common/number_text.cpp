@@ -62,4 +62,15 @@ std::u16string count_text(long long value) {
     return {text.begin(), text.end()};
 }
 
+std::u16string grouped_count_text(long long value) {
+    const std::u16string digits = count_text(value);
+    const size_t first = digits.starts_with(u'-') ? 1 : 0;
+    std::u16string grouped = digits.substr(0, first);
+    for (size_t at = first; at < digits.size(); ++at) {
+        if (at > first && (digits.size() - at) % 3 == 0) grouped += u',';
+        grouped += digits[at];
+    }
+    return grouped;
+}
+
 }  // namespace pw

@@ -20,5 +20,7 @@ std::u16string rate_text(double value);
 std::u16string rate_text_to_fifth(double value);
 // Counts ("%d").
 std::u16string count_text(long long value);
+// Counts with thousands grouped: "5,000".
+std::u16string grouped_count_text(long long value);
 
 }  // namespace pw

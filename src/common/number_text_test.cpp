@@ -87,6 +87,15 @@ TEST(CountText, ShowsWholeNumbers) {
     EXPECT_EQ(count_text(-400), u"-400");
 }
 
+TEST(CountText, GroupsThousands) {
+    const std::pair<long long, std::u16string_view> cases[] = {
+        {0, u"0"},          {999, u"999"},           {1000, u"1,000"},
+        {65535, u"65,535"}, {123456, u"123,456"},    {-1234, u"-1,234"},
+        {-123, u"-123"},    {1234567, u"1,234,567"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(grouped_count_text(value), text) << value;
+}
+
 TEST(Round2, AddsHalfACentAndCutsTowardsZero) {
     struct Case {
         double value, expected;

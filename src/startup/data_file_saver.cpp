@@ -41,7 +41,7 @@ DataFileSaver::DataFileSaver(DevicePaths paths, const StartupReport& report, con
                                                           : encode_data_file(started, local_now())),
       history_(paths_.data_file, on_disk_, calls_) {}
 
-SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
+SaveResult DataFileSaver::save(Store& store, SaveCause cause, std::u16string step_name) {
     if (cause == SaveCause::change) {
         changed_ = true;
         unsaved_changes_ = true;
@@ -51,7 +51,7 @@ SaveResult DataFileSaver::save(Store& store, SaveCause cause) {
         upgrade_plain_password(store);
         std::vector<uint8_t> bytes = encode_data_file(store, local_now());
         // A log that cannot be written is no reason to keep a change from the disk.
-        history_.record(on_disk_, bytes, store, on_disk_fingerprint_);
+        history_.record(on_disk_, bytes, store, on_disk_fingerprint_, std::move(step_name));
         SaveResult result = write(bytes);
         if (result.saved) {
             unsaved_changes_ = false;

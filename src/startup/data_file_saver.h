@@ -26,7 +26,8 @@ class DataFileSaver {
     DataFileSaver(DevicePaths paths, const StartupReport& report, const Store& started,
                   FileCalls calls = system_file_calls());
 
-    SaveResult save(Store& store, SaveCause cause);
+    // `step_name`, when not empty, names the change's undo step instead of the records it touched.
+    SaveResult save(Store& store, SaveCause cause, std::u16string step_name = {});
 
     // Takes back the newest change still done, or does again the oldest one undone: the data file
     // becomes the file before (after) it, id counters aside, and `store` is read from it anew,

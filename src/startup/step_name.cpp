@@ -109,14 +109,6 @@ Touched touched_records(PartRuns runs, const TableRule& rule) {
     return touched;
 }
 
-// 5000 as "5,000".
-std::u16string grouped(size_t count) {
-    std::u16string digits = count_text(static_cast<long long>(count));
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), u",");
-    return digits;
-}
-
 // "支出 35.50 餐饮", "转帐 200.00 工资卡".
 std::u16string household_entry(const StoredTransaction& stored, const Store& after) {
     static constexpr std::u16string_view kKinds[] = {u"", u"收入", u"支出", u"转帐"};
@@ -174,9 +166,9 @@ std::u16string record_text(int table, Record record, const Store& after) {
 std::optional<std::u16string> table_name(PartRuns runs, const TableRule& rule, const Store& after) {
     const Touched touched = touched_records(runs, rule);
     if (touched.count() > 1 && rule.table == layout::closing_prices)
-        return u"导入 收盘价 " + grouped(touched.count()) + u"条";
+        return u"导入 收盘价 " + grouped_count_text(static_cast<long long>(touched.count())) + u"条";
     if (touched.added.size() > 1 && rule.table == layout::transactions)
-        return u"新建 " + grouped(touched.added.size()) + u"条记录";
+        return u"新建 " + grouped_count_text(static_cast<long long>(touched.added.size())) + u"条记录";
     const auto lead = touched.lead();
     if (!lead) return std::nullopt;
     std::u16string name(lead->first);

@@ -38,7 +38,8 @@ UndoHistory::UndoHistory(std::filesystem::path data_file, std::span<const uint8_
 }
 
 FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const uint8_t> after,
-                                const Store& after_store, std::optional<Fingerprint> known_before) {
+                                const Store& after_store, std::optional<Fingerprint> known_before,
+                                std::u16string name) {
     std::optional<ChangeStep> step = make_step(before, after, known_before);
     if (!step || holds_plain_password(before)) {
         // No step goes back to a file not laid out as ours, nor to one whose password is plain.
@@ -46,7 +47,7 @@ FileProblem UndoHistory::record(std::span<const uint8_t> before, std::span<const
         return write_log();
     }
     if (step->before == step->after) return {};
-    step->name = step_name(*step, after_store);
+    step->name = name.empty() ? step_name(*step, after_store) : std::move(name);
     log_.record(std::move(*step));
     return write_log();
 }

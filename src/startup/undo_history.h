@@ -29,10 +29,12 @@ class UndoHistory {
     // a save that changed no record (only the day of save) is none. Why the log could not be
     // written, if it could not: this run keeps the step, and the next write of the log carries
     // it.
-    // `known_before` is the fingerprint of `before` when the caller knows it.
+    // `known_before` is the fingerprint of `before` when the caller knows it; `name`, when not
+    // empty, names the step instead of its records ("导入 支付宝账单 123条").
     FileProblem record(std::span<const uint8_t> before, std::span<const uint8_t> after,
                        const Store& after_store,
-                       std::optional<Fingerprint> known_before = std::nullopt);
+                       std::optional<Fingerprint> known_before = std::nullopt,
+                       std::u16string name = {});
 
     // The file before the newest done step, made from `current`, the data file on disk; the log
     // on disk already says it is undone. None when there is nothing to undo, `current` is not
