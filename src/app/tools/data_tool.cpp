@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/tools/bill_import_command.h"
 #include "app/tools/exit_codes.h"
 #include "app/tools/price_import_command.h"
 #include "app/tools/record_export.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "usage: pursewell-data export FILE [--format json|csv] [--table NAME] [--output OUT]\n"
     "       pursewell-data init ROOT\n"
     "       pursewell-data import-prices ROOT FILE\n"
+    "       pursewell-data import-bill ROOT FILE --account NAME [--dry-run]\n"
     "       pursewell-data check FILE\n"
     "       pursewell-data undo ROOT\n"
     "       pursewell-data redo ROOT\n"
@@ -43,6 +45,12 @@ constexpr const char* kUsage =
     "        \"code,name,price\" ended by CR LF) and saves; after a format error the lines\n"
     "        before it stay and are saved, and a FILE that cannot be read changes nothing;\n"
     "        the prices are stored in the data file and last past the next start\n"
+    "import-bill\n"
+    "        reads the bill FILE (an Alipay or WeChat Pay statement, CSV or XLSX), plans it with\n"
+    "        the rules of ROOT (\"My Documents/BillRules.txt\") as the preview does and prints\n"
+    "        the counts; books the rows checked by default on the household account NAME and\n"
+    "        saves them as one undo step, unless --dry-run; rows imported before are left out;\n"
+    "        a bill that does not read, or does not fit the journal whole, changes nothing\n"
     "check   exits 0 when FILE loads cleanly, 1 with the reason when it does not\n"
     "undo    takes back the newest change of ROOT's data file, as \"撤销\" does; redo does again\n"
     "        the one taken back last; history lists the steps of the undo log, newest first\n"
@@ -203,6 +211,28 @@ int import_prices_command_line(const std::vector<std::string>& arguments, std::o
     return import_prices_command(arguments[1], arguments[2], out, err);
 }
 
+int import_bill_command_line(const std::vector<std::string>& arguments, std::ostream& out,
+                             std::ostream& err) {
+    BillImportRequest request;
+    std::vector<std::string> places;
+    for (size_t at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == "--dry-run") {
+            request.dry_run = true;
+        } else if (arguments[at] == "--account" && at + 1 < arguments.size()) {
+            request.account = arguments[++at];
+        } else if (arguments[at].starts_with("-")) {
+            return usage_error(err, "unknown or incomplete option " + arguments[at]);
+        } else {
+            places.push_back(arguments[at]);
+        }
+    }
+    if (places.size() != 2 || request.account.empty())
+        return usage_error(err, "import-bill takes one ROOT, one FILE and --account NAME");
+    request.root = places[0];
+    request.file = places[1];
+    return import_bill_command(request, out, err);
+}
+
 std::optional<HistoryCommand> history_command_of(const std::string& command) {
     if (command == "undo") return HistoryCommand::undo;
     if (command == "redo") return HistoryCommand::redo;
@@ -221,6 +251,7 @@ int run_data_tool(const std::vector<std::string>& arguments, std::ostream& out, 
     }
     if (command == "export") return export_command(arguments, out, err);
     if (command == "import-prices") return import_prices_command_line(arguments, out, err);
+    if (command == "import-bill") return import_bill_command_line(arguments, out, err);
     if (const std::optional<HistoryCommand> history = history_command_of(command)) {
         if (arguments.size() != 2 || arguments[1].starts_with("-"))
             return usage_error(err, command + " takes exactly one ROOT");

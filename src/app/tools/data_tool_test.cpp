@@ -467,5 +467,67 @@ TEST(DataTool, UndoesRedoesAndListsTheStepsOfAFolder) {
     EXPECT_EQ(run({"undo"}).code, 2) << "a ROOT is needed";
 }
 
+// An Alipay statement of a lunch and a salary, as the export writes it (GBK).
+std::string small_alipay_statement() {
+    return to_gbk(
+        u"共2笔记录\n"
+        u"交易时间,交易分类,交易对方,对方账号,商品说明,收/支,金额,收/付款方式,交易状态,交易订单号,"
+        u"商家订单号,备注,\n"
+        u"2026-11-30 12:05:33,餐饮美食,肯德基,,午餐,支出,35.50,花呗,交易成功,20261130001\t,,,\n"
+        u"2026-11-10 09:00:00,转账,某公司,,工资,收入,5000.00,,交易成功,20261110002\t,,,\n");
+}
+
+// The bill from the command line: a dry run changes nothing; an import books the rows on the
+// named account as one undo step; the same bill again adds nothing.
+TEST(DataTool, ImportsABillOnceAsOneUndoStep) {
+    TempFolder root;
+    ASSERT_EQ(run({"init", root.path().string()}).code, 0);
+    const std::string bill = (root / "alipay.csv").string();
+    testing::write_bytes(bill, small_alipay_statement());
+    const std::string folder = root.path().string();
+    const std::vector<uint8_t> before = testing::read_bytes(data_file_of(root));
+
+    const ToolRun dry = run({"import-bill", folder, bill, "--account", "现金1", "--dry-run"});
+    ASSERT_EQ(dry.code, 0) << dry.err;
+    EXPECT_EQ(dry.out,
+              "支付宝账单：2 笔；记入 2 笔，收入 5000.00，支出 35.50；已导入过 0 笔，疑似重复 0 "
+              "笔，中性交易 0 笔，退款抵消 0 笔\n");
+    EXPECT_EQ(testing::read_bytes(data_file_of(root)), before) << "a dry run saves nothing";
+
+    const ToolRun imported = run({"import-bill", folder, bill, "--account", "现金1"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_NE(imported.out.find("已导入 2 笔。"), std::string::npos) << imported.out;
+    Store store;
+    ASSERT_EQ(load_data_file(store, data_file_of(root)).outcome, LoadOutcome::loaded);
+    EXPECT_EQ(store.journal.size(), 2u);
+    EXPECT_EQ(run({"history", folder}).out, "撤销 导入 支付宝账单 2条\n");
+
+    const ToolRun again = run({"import-bill", folder, bill, "--account", "现金1"});
+    ASSERT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.out.find("记入 0 笔"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("已导入过 2 笔"), std::string::npos) << again.out;
+    EXPECT_EQ(run({"history", folder}).out, "撤销 导入 支付宝账单 2条\n") << "no second step";
+}
+
+TEST(DataTool, ImportBillRefusesWhatItCannotImport) {
+    TempFolder root;
+    ASSERT_EQ(run({"init", root.path().string()}).code, 0);
+    const std::string folder = root.path().string();
+    const std::string bill = (root / "alipay.csv").string();
+    testing::write_bytes(bill, small_alipay_statement());
+    const std::string other = (root / "other.csv").string();
+    testing::write_bytes(other, std::string("name,phone\n"));
+
+    const ToolRun no_account = run({"import-bill", folder, bill, "--account", "没有"});
+    EXPECT_EQ(no_account.code, 1);
+    EXPECT_NE(no_account.err.find("no household account named 没有"), std::string::npos);
+    const ToolRun not_a_bill = run({"import-bill", folder, other, "--account", "现金1"});
+    EXPECT_EQ(not_a_bill.code, 1);
+    EXPECT_NE(not_a_bill.err.find("不是可导入的账单"), std::string::npos) << not_a_bill.err;
+    EXPECT_EQ(run({"import-bill", folder, bill}).code, 2) << "an account is needed";
+    EXPECT_EQ(run({"import-bill", folder, bill, "--account", "现金1", "--force"}).code, 2);
+    EXPECT_EQ(run({"history", folder}).out, "") << "nothing was changed";
+}
+
 }  // namespace
 }  // namespace pw

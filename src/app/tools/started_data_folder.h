@@ -30,6 +30,7 @@ class StartedDataFolder {
     // This start kept a data file that did not load aside and goes on with the defaults.
     bool replaced_unloaded_file() const { return report_.kept_aside; }
     Store& store() { return store_; }
+    const DevicePaths& paths() const { return paths_; }
 
     // The saver of the folder's data file, with its undo log, as the program's run has it.
     DataFileSaver saver() { return DataFileSaver(paths_, report_, store_); }
