@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "common/number_text.h"
 #include "common/text.h"
@@ -52,28 +53,50 @@ bool has_entry_near(const std::multimap<int64_t, int64_t>& entries, const BillRo
                        [&](const auto& entry) { return std::llabs(entry.second - day) <= 1; });
 }
 
-// The payment a refund gives money back for: Alipay numbers a refund after its payment
-// ("…002" and "…002_1"); WeChat Pay keeps the merchant's number, else the payee is the same.
-ImportRow* payment_of(std::vector<ImportRow>& rows, const ImportRow& refund) {
+// The payments of a bill by their numbers and their merchants' numbers, for matching refunds.
+struct PaymentIndex {
+    std::unordered_map<std::u16string, ImportRow*> by_order, by_merchant_order;
+
+    explicit PaymentIndex(std::vector<ImportRow>& rows) {
+        for (ImportRow& row : rows) {
+            if (row.row.refund || row.direction != BillDirection::expense) continue;
+            if (!row.row.order.empty()) by_order.emplace(row.row.order, &row);
+            if (!row.row.merchant_order.empty())
+                by_merchant_order.emplace(row.row.merchant_order, &row);
+        }
+    }
+};
+
+// The payment a refund gives money back for: Alipay numbers a refund after its payment ("…002"
+// and "…002_1"); WeChat Pay keeps the merchant's number, or, failing that, the latest earlier
+// payment to the same payee of at least the refund is taken.
+ImportRow* payment_of(std::vector<ImportRow>& rows, const PaymentIndex& index,
+                      const ImportRow& refund, BillSource source) {
     const BillRow& given = refund.row;
+    for (size_t length = given.order.size(); length-- > 1;) {
+        const auto found = index.by_order.find(given.order.substr(0, length));
+        if (found != index.by_order.end()) return found->second;
+    }
+    if (!given.merchant_order.empty()) {
+        const auto found = index.by_merchant_order.find(given.merchant_order);
+        return found == index.by_merchant_order.end() ? nullptr : found->second;
+    }
+    if (source != BillSource::wechat) return nullptr;
+    ImportRow* latest = nullptr;
     for (ImportRow& candidate : rows) {
         const BillRow& paid = candidate.row;
-        if (&candidate == &refund || paid.refund || candidate.direction != BillDirection::expense)
-            continue;
-        const bool numbered_after = !paid.order.empty() && given.order.size() > paid.order.size() &&
-                                    given.order.starts_with(paid.order);
-        const bool same_merchant_order =
-            !paid.merchant_order.empty() && paid.merchant_order == given.merchant_order;
-        const bool same_payee = given.merchant_order.empty() && !paid.payee.empty() &&
-                                paid.payee == given.payee && paid.cents >= given.cents;
-        if (numbered_after || same_merchant_order || same_payee) return &candidate;
+        if (!paid.refund && candidate.direction == BillDirection::expense && !paid.payee.empty() &&
+            paid.payee == given.payee && paid.cents >= given.cents &&
+            day_number(paid.time) <= day_number(given.time) &&
+            (!latest || day_number(paid.time) >= day_number(latest->row.time)))
+            latest = &candidate;
     }
-    return nullptr;
+    return latest;
 }
 
-void take_refund(std::vector<ImportRow>& rows, ImportRow& refund, RefundHandling handling,
-                 Store& store, const BillRules& rules) {
-    ImportRow* payment = payment_of(rows, refund);
+void take_refund(std::vector<ImportRow>& rows, const PaymentIndex& index, ImportRow& refund,
+                 BillSource source, RefundHandling handling, Store& store, const BillRules& rules) {
+    ImportRow* payment = payment_of(rows, index, refund, source);
     refund.direction = BillDirection::income;
     refund.state = ImportState::entry;
     refund.checked = true;
@@ -139,9 +162,10 @@ ImportPlan plan_import(const BillFile& bill, Store& store, const BillRules& rule
         entry.checked = entry.state == ImportState::entry;
         plan.rows.push_back(std::move(entry));
     }
+    const PaymentIndex index(plan.rows);
     for (ImportRow& row : plan.rows)
         if (row.row.refund && row.state != ImportState::already_imported)
-            take_refund(plan.rows, row, refunds, store, rules);
+            take_refund(plan.rows, index, row, bill.source, refunds, store, rules);
     return plan;
 }
 

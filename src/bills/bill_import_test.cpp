@@ -105,6 +105,12 @@ TEST_F(BillImportTest, RefundsNetOutAgainstTheirPaymentsOrComeInAsIncomes) {
     EXPECT_EQ(incomes.rows[1].direction, BillDirection::income);
     EXPECT_EQ(category_of(incomes.rows[1]), u"外出就餐") << "the payment's category";
 
+    const ImportPlan second_of_two =
+        plan({.rows = {paid(u"2026C", 2800, u"肯德基"), paid(u"2026D", 2800, u"肯德基"),
+                       refunded(u"2026D_1", 2800, u"肯德基")}});
+    EXPECT_EQ(second_of_two.rows[0].cents, 2800) << "the refund's number names its payment";
+    EXPECT_EQ(second_of_two.rows[1].cents, 0);
+
     BillRow wechat_refund = received(u"5000", 1500);
     wechat_refund.kind = u"商户消费-退款";
     wechat_refund.refund = true;
