@@ -46,6 +46,8 @@ struct BankColumns {
     std::u16string time, amount, payee, kind, item, note;
     bool spending_is_positive = false;
     bool days_without_year = false;
+
+    friend bool operator==(const BankColumns&, const BankColumns&) = default;
 };
 BillLayout bank_layout(const BankColumns& columns);
 

@@ -10,7 +10,8 @@ DevicePaths device_paths(const std::filesystem::path& root) {
             .damaged_copy = documents / "PWELL.DAT.damaged",
             .damaged_notice = documents / "PWELL.DAT.damaged.untold",
             .backups = documents / "backups",
-            .bill_rules = documents / "BillRules.txt"};
+            .bill_rules = documents / "BillRules.txt",
+            .bank_columns = documents / "BillBanks.txt"};
 }
 
 std::filesystem::path resolved_data_folder(const std::filesystem::path& root) {

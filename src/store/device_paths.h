@@ -16,6 +16,7 @@ struct DevicePaths {
     std::filesystem::path damaged_notice;
     std::filesystem::path backups;  // the data file as loaded, kept before a run's first save
     std::filesystem::path bill_rules;  // which category an imported payment goes to
+    std::filesystem::path bank_columns;  // the columns of each bank's statement
 };
 
 DevicePaths device_paths(const std::filesystem::path& root);

@@ -5,6 +5,7 @@
 #include "accounts/account_kinds.h"
 #include "app/tools/exit_codes.h"
 #include "app/tools/started_data_folder.h"
+#include "bills/bank_mappings.h"
 #include "bills/bill_import.h"
 #include "bills/bill_reader.h"
 #include "common/number_text.h"
@@ -54,7 +55,8 @@ int import_bill_command(const BillImportRequest& request, std::ostream& out, std
         err << "pursewell-data: no household account named " << request.account << "\n";
         return kFileProblem;
     }
-    const BillReading reading = read_bill_file(request.file, {}, local_now());
+    const BillReading reading =
+        read_bill_file(request.file, read_bank_columns(folder.paths().bank_columns), local_now());
     if (!reading.bill) {
         err << request.file << ": " << to_utf8(reading.refusal->text) << "\n";
         return kFileProblem;

@@ -509,6 +509,28 @@ TEST(DataTool, ImportsABillOnceAsOneUndoStep) {
     EXPECT_EQ(run({"history", folder}).out, "撤销 导入 支付宝账单 2条\n") << "no second step";
 }
 
+// A bank's statement, read through the columns set for the bank in the data folder: its row of a
+// payment the Alipay bill brought in already is a likely duplicate and is not booked.
+TEST(DataTool, ImportBillFlagsABanksCopyOfAnAppPayment) {
+    TempFolder root;
+    ASSERT_EQ(run({"init", root.path().string()}).code, 0);
+    const std::string folder = root.path().string();
+    const std::string alipay = (root / "alipay.csv").string();
+    testing::write_bytes(alipay, small_alipay_statement());
+    ASSERT_EQ(run({"import-bill", folder, alipay, "--account", "现金1"}).code, 0);
+    testing::write_bytes(root.path() / "My Documents" / "BillBanks.txt",
+                         std::string("某银行\t记账日期\t交易金额\t对手信息\n"));
+    const std::string bank = (root / "bank.csv").string();
+    testing::write_bytes(bank, to_gbk(u"记账日期,交易金额,对手信息\n"
+                                      u"20261201,-35.50,支付宝-肯德基\n"
+                                      u"20261202,-12.00,某药房\n"));
+    const ToolRun imported = run({"import-bill", folder, bank, "--account", "现金1"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out.substr(0, imported.out.find('\n')),
+              "某银行账单：2 笔；记入 1 笔，收入 0.00，支出 12.00；已导入过 0 笔，疑似重复 1 笔，"
+              "中性交易 0 笔，退款抵消 0 笔");
+}
+
 TEST(DataTool, ImportBillRefusesWhatItCannotImport) {
     TempFolder root;
     ASSERT_EQ(run({"init", root.path().string()}).code, 0);
