@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bills/bill_fields.h"
+#include "bills/text_lines.h"
 #include "common/text_encoding.h"
 
 namespace pw {
@@ -22,14 +23,6 @@ std::vector<std::u16string> split_at_tabs(std::u16string_view line) {
     return fields;
 }
 
-// A field of the file holds no tab or line break.
-std::string field(std::u16string_view text) {
-    std::u16string kept;
-    for (const char16_t unit : text)
-        if (unit != u'\t' && unit != u'\r' && unit != u'\n') kept += unit;
-    return to_utf8(kept);
-}
-
 }  // namespace
 
 void set_bank_columns(std::vector<BankColumns>& banks, BankColumns columns) {
@@ -43,17 +36,7 @@ void set_bank_columns(std::vector<BankColumns>& banks, BankColumns columns) {
 
 std::vector<BankColumns> read_bank_columns(const std::filesystem::path& path) {
     std::vector<BankColumns> banks;
-    const std::optional<FileBytes> bytes = read_whole_file(path, kLargestMappingsFile);
-    if (!bytes) return banks;
-    const std::u16string text =
-        from_utf8(std::string_view(reinterpret_cast<const char*>(bytes->data.get()), bytes->size));
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(u'\n', start);
-        if (end == std::u16string::npos) end = text.size();
-        std::u16string_view line = std::u16string_view(text).substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with(u'\r')) line.remove_suffix(1);
+    for (const std::u16string_view line : read_text_lines(path, kLargestMappingsFile)) {
         std::vector<std::u16string> fields = split_at_tabs(line);
         fields.resize(std::max<size_t>(fields.size(), 7));
         if (fields[0].empty() || fields[1].empty() || fields[2].empty()) continue;
@@ -79,13 +62,12 @@ FileProblem write_bank_columns(const std::filesystem::path& path,
     for (const BankColumns& bank : banks) {
         for (const std::u16string* name : {&bank.bank, &bank.time, &bank.amount, &bank.payee,
                                            &bank.kind, &bank.item, &bank.note})
-            text += field(*name) + (name == &bank.note ? "" : "\t");
+            text += to_utf8(line_field(*name)) + (name == &bank.note ? "" : "\t");
         if (bank.spending_is_positive) text += "\t" + to_utf8(kSpendingPositive);
         if (bank.days_without_year) text += "\t" + to_utf8(kNoYear);
         text += "\n";
     }
-    return write_file_atomically(
-        path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return write_text_file(path, text);
 }
 
 }  // namespace pw

@@ -4,20 +4,13 @@
 #include <charconv>
 
 #include "bills/bill_fields.h"
+#include "bills/text_lines.h"
 #include "common/text_encoding.h"
 
 namespace pw {
 namespace {
 
 constexpr uint64_t kLargestRulesFile = uint64_t{1} << 20;
-
-// A keyword is one line's first field: no tab or line break in it, no padding around it.
-std::u16string keyword_of(std::u16string_view text) {
-    std::u16string keyword;
-    for (const char16_t unit : text)
-        if (unit != u'\t' && unit != u'\r' && unit != u'\n') keyword += unit;
-    return trimmed(keyword);
-}
 
 }  // namespace
 
@@ -32,7 +25,7 @@ const BillRule* rule_for(const BillRules& rules, const BillRow& row) {
 }
 
 void set_bill_rule(BillRules& rules, BillRule rule) {
-    rule.keyword = keyword_of(rule.keyword);
+    rule.keyword = line_field(rule.keyword);
     if (rule.keyword.empty()) return;
     const auto same = std::ranges::find(rules, rule.keyword, &BillRule::keyword);
     if (same != rules.end()) {
@@ -44,17 +37,7 @@ void set_bill_rule(BillRules& rules, BillRule rule) {
 
 BillRules read_bill_rules(const std::filesystem::path& path) {
     BillRules rules;
-    const std::optional<FileBytes> bytes = read_whole_file(path, kLargestRulesFile);
-    if (!bytes) return rules;
-    const std::u16string text =
-        from_utf8(std::string_view(reinterpret_cast<const char*>(bytes->data.get()), bytes->size));
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(u'\n', start);
-        if (end == std::u16string::npos) end = text.size();
-        std::u16string_view line = std::u16string_view(text).substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with(u'\r')) line.remove_suffix(1);
+    for (const std::u16string_view line : read_text_lines(path, kLargestRulesFile)) {
         const size_t tab = line.find(u'\t');
         if (tab == std::u16string_view::npos) continue;
         const std::string key = to_utf8(trimmed(line.substr(tab + 1)));
@@ -71,8 +54,7 @@ FileProblem write_bill_rules(const std::filesystem::path& path, const BillRules&
     std::string text;
     for (const BillRule& rule : rules)
         text += to_utf8(rule.keyword) + "\t" + std::to_string(rule.category_key) + "\n";
-    return write_file_atomically(
-        path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return write_text_file(path, text);
 }
 
 }  // namespace pw
