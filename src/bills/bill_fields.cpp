@@ -5,7 +5,8 @@
 namespace pw {
 namespace {
 
-constexpr int64_t kMostCents = int64_t{100'000'000'000'000};  // a trillion yuan
+// A hundred billion yuan: the sums of a bill's rows stay far within 64 bits.
+constexpr int64_t kMostCents = int64_t{10'000'000'000'000};
 
 bool is_padding(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == u'\u3000';

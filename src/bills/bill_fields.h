@@ -14,7 +14,7 @@ namespace pw {
 std::u16string trimmed(std::u16string_view text);
 
 // An amount in cents: "28.16", "¥28.16", "￥1,234.56", "-1,234.56", "+5"; none when the text is no
-// amount, has more than two decimals, or is beyond a trillion yuan.
+// amount, has more than two decimals, or is beyond a hundred billion yuan.
 std::optional<int64_t> read_cents(std::u16string_view text);
 
 // A day and time: "2026-12-01 12:34:56", "2026/12/1 9:05", "2026-12-01", "20261201"; none when

@@ -16,6 +16,9 @@
 namespace pw {
 namespace {
 
+// What the data file keeps of a number: an Alipay number is 28 to 32 digits.
+constexpr size_t kMostNumberUnits = layout::additions::kMostNumberUnits;
+
 Category* category_named(CategoryList& categories, std::u16string_view name) {
     for (Category& category : categories)
         if (category.name == name) return &category;
@@ -73,13 +76,18 @@ struct PaymentIndex {
 ImportRow* payment_of(std::vector<ImportRow>& rows, const PaymentIndex& index,
                       const ImportRow& refund, BillSource source) {
     const BillRow& given = refund.row;
-    for (size_t length = given.order.size(); length-- > 1;) {
+    // A payment's number is kept to the length the data file keeps.
+    for (size_t length = std::min(given.order.size(), kMostNumberUnits + 1); length-- > 1;) {
         const auto found = index.by_order.find(given.order.substr(0, length));
         if (found != index.by_order.end()) return found->second;
     }
     if (!given.merchant_order.empty()) {
         const auto found = index.by_merchant_order.find(given.merchant_order);
-        return found == index.by_merchant_order.end() ? nullptr : found->second;
+        if (found == index.by_merchant_order.end()) return nullptr;
+        const BillRow& paid = found->second->row;
+        const bool fits = paid.payee == given.payee && paid.cents >= given.cents &&
+                          day_number(paid.time) <= day_number(given.time);
+        return fits ? found->second : nullptr;
     }
     if (source != BillSource::wechat) return nullptr;
     ImportRow* latest = nullptr;
@@ -105,6 +113,7 @@ void take_refund(std::vector<ImportRow>& rows, const PaymentIndex& index, Import
         payment->state != ImportState::already_imported) {
         payment->cents = std::max<int64_t>(0, payment->cents - refund.row.cents);
         payment->checked = payment->checked && payment->cents > 0;
+        payment->netted_refunds.push_back(refund.row.order);
         refund.state = ImportState::refund_netted;
         refund.checked = false;
         refund.category = payment->category;
@@ -112,6 +121,13 @@ void take_refund(std::vector<ImportRow>& rows, const PaymentIndex& index, Import
     }
     refund.category =
         payment ? payment->category : category_of(store, rules, refund.row, BillDirection::income);
+}
+
+// The numbers a booked row is known by: its payment's, then those of the refunds taken off it.
+std::u16string numbers_of(const ImportRow& row) {
+    std::u16string numbers = row.row.order;
+    for (const std::u16string& refund : row.netted_refunds) numbers += u'\n' + refund;
+    return first_units(numbers, kMostNumberUnits);
 }
 
 std::u16string note_of(const BillRow& row) {
@@ -144,7 +160,13 @@ ImportPlan plan_import(const BillFile& bill, Store& store, const BillRules& rule
                        RefundHandling refunds) {
     std::set<std::u16string> imported;
     for (const auto& [id, origin] : store.entry_origins)
-        if (origin.source == static_cast<uint8_t>(bill.source)) imported.insert(origin.order);
+        if (origin.source == static_cast<uint8_t>(bill.source))
+            for (size_t start = 0; start <= origin.numbers.size();) {
+                const size_t end =
+                    std::min(origin.numbers.find(u'\n', start), origin.numbers.size());
+                imported.insert(origin.numbers.substr(start, end - start));
+                start = end + 1;
+            }
     const std::multimap<int64_t, int64_t> app_entries = bill.source == BillSource::bank
                                                             ? payment_app_entries(store)
                                                             : std::multimap<int64_t, int64_t>();
@@ -154,17 +176,21 @@ ImportPlan plan_import(const BillFile& bill, Store& store, const BillRules& rule
         ImportRow entry{.row = row, .cents = row.cents, .direction = row.direction};
         entry.category = category_of(store, rules, row, row.direction);
         if (row.direction == BillDirection::neutral) entry.state = ImportState::neutral;
+        if (row.status.find(u"关闭") != std::u16string::npos ||
+            row.status.find(u"失败") != std::u16string::npos)
+            entry.state = ImportState::not_paid;
         if (bill.source == BillSource::bank && has_entry_near(app_entries, row))
             entry.state = ImportState::likely_duplicate;
-        if (!row.order.empty() &&
-            imported.contains(first_units(row.order, layout::additions::kMostOrderUnits)))
+        if (!row.order.empty() && imported.contains(first_units(row.order, kMostNumberUnits)))
             entry.state = ImportState::already_imported;
         entry.checked = entry.state == ImportState::entry;
         plan.rows.push_back(std::move(entry));
     }
     const PaymentIndex index(plan.rows);
+    // A refund the bank shows of an app's payment stays a likely duplicate.
     for (ImportRow& row : plan.rows)
-        if (row.row.refund && row.state != ImportState::already_imported)
+        if (row.row.refund &&
+            (row.state == ImportState::entry || row.state == ImportState::neutral))
             take_refund(plan.rows, index, row, bill.source, refunds, store, rules);
     return plan;
 }
@@ -203,9 +229,7 @@ BookingOutcome book_import(Store& store, const ImportPlan& plan, Account& accoun
         if (!entry) break;
         ++outcome.booked;
         if (!row.row.order.empty())
-            store.entry_origins[entry->id] = {
-                static_cast<uint8_t>(plan.source),
-                first_units(row.row.order, layout::additions::kMostOrderUnits)};
+            store.entry_origins[entry->id] = {static_cast<uint8_t>(plan.source), numbers_of(row)};
     }
     return outcome;
 }

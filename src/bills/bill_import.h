@@ -18,6 +18,7 @@ enum class ImportState {
     already_imported,  // its source and number are in the journal already
     likely_duplicate,  // a bank's row with the amount and day (±1) of an Alipay or WeChat Pay entry
     refund_netted,     // a refund taken off its payment
+    not_paid,          // a trade closed or failed ("交易关闭", "支付失败"): no money moved
 };
 
 // One row as the preview shows it; the user may check or uncheck it and change its category or
@@ -31,6 +32,7 @@ struct ImportRow {
     Category* category = nullptr;
     Account* transfer_to = nullptr;  // a neutral row: the user's other account
     TransferDirection transfer_direction = TransferDirection::out;
+    std::vector<std::u16string> netted_refunds;  // the numbers of the refunds taken off it
 };
 
 struct ImportPlan {

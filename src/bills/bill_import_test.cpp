@@ -75,6 +75,10 @@ TEST_F(BillImportTest, CategoriesComeFromTheRulesElseTheCatchAlls) {
     EXPECT_EQ(category_of(planned.rows[1]), u"其它支出");
     EXPECT_EQ(category_of(planned.rows[2]), u"其它收入");
     EXPECT_EQ(planned.rows[3].state, ImportState::neutral);
+    BillRow closed = paid(u"5", 990, u"某超市");
+    closed.status = u"交易关闭";
+    EXPECT_EQ(plan({.rows = {closed}}).rows[0].state, ImportState::not_paid);
+    EXPECT_FALSE(plan({.rows = {closed}}).rows[0].checked) << "no money moved";
     EXPECT_FALSE(planned.rows[3].checked) << "a move between the user's own accounts";
     EXPECT_FALSE(is_booked(planned.rows[3]));
     const ImportTotals totals = import_totals(planned);
@@ -115,6 +119,7 @@ TEST_F(BillImportTest, RefundsNetOutAgainstTheirPaymentsOrComeInAsIncomes) {
     wechat_refund.kind = u"商户消费-退款";
     wechat_refund.refund = true;
     wechat_refund.merchant_order = u"M77";
+    wechat_refund.payee = u"某餐厅";
     BillRow wechat_payment = paid(u"4000", 4500, u"某餐厅");
     wechat_payment.merchant_order = u"M77";
     const ImportPlan wechat =
@@ -133,6 +138,44 @@ TEST_F(BillImportTest, ARefundOfAPaymentImportedBeforeComesInAsAnIncome) {
     EXPECT_EQ(planned.rows[1].state, ImportState::entry);
     EXPECT_TRUE(planned.rows[1].checked);
     EXPECT_EQ(import_totals(planned).income, 2800);
+}
+
+// A refund taken off its payment is known by its number with the payment's: the same bill again
+// books neither.
+TEST_F(BillImportTest, ARefundTakenOffItsPaymentIsNotBookedAgain) {
+    const BillFile bill{
+        .rows = {paid(u"2026A", 10000, u"某商店"), refunded(u"2026A_1", 3000, u"某商店")}};
+    ASSERT_EQ(book_import(store, plan(bill), *wallet).booked, 1u);
+    EXPECT_EQ(store.entry_origins.begin()->second.numbers, u"2026A\n2026A_1");
+    const ImportPlan again = plan(bill);
+    EXPECT_EQ(again.rows[1].state, ImportState::already_imported);
+    EXPECT_EQ(import_totals(again).entries, 0u);
+}
+
+// A WeChat Pay refund is matched by its merchant's number only to an earlier payment to the same
+// payee of at least the refund.
+TEST_F(BillImportTest, AMerchantsNumberMatchesOnlyAPaymentThatFits) {
+    BillRow payment = paid(u"4001", 20000, u"朋友A");
+    payment.merchant_order = u"M1";
+    BillRow refund = received(u"4002", 5000, 2);
+    refund.refund = true;
+    refund.payee = u"某红包";
+    refund.merchant_order = u"M1";
+    const ImportPlan planned = plan({.source = BillSource::wechat, .rows = {payment, refund}});
+    EXPECT_EQ(planned.rows[0].cents, 20000) << "another payee";
+    EXPECT_EQ(planned.rows[1].direction, BillDirection::income);
+    EXPECT_TRUE(planned.rows[1].checked);
+}
+
+// A bank's refund row of an app's refund booked before stays a likely duplicate.
+TEST_F(BillImportTest, ABanksRefundOfAnAppsRefundStaysALikelyDuplicate) {
+    ASSERT_EQ(book_import(store, plan({.rows = {received(u"R1", 3000, 10)}}), *wallet).booked, 1u);
+    BillRow refund = received(u"", 3000, 11);
+    refund.refund = true;
+    refund.kind = u"支付宝退款";
+    const ImportPlan planned = plan({.source = BillSource::bank, .rows = {refund}});
+    EXPECT_EQ(planned.rows[0].state, ImportState::likely_duplicate);
+    EXPECT_FALSE(planned.rows[0].checked);
 }
 
 // The same bill imported again adds nothing; an overlapping one adds only its new rows.
@@ -189,7 +232,7 @@ TEST_F(BillImportTest, BookingMakesEntriesWithTheirSignsAndOrigins) {
         ASSERT_NE(origin, store.entry_origins.end());
         origins += origin->second.source == static_cast<uint8_t>(BillSource::alipay);
         if (record.amount == -35.5) {
-            EXPECT_EQ(origin->second.order, u"1");
+            EXPECT_EQ(origin->second.numbers, u"1");
             EXPECT_EQ(record.note, u"肯德基 套餐");
             EXPECT_EQ(record.category->name, u"外出就餐");
         }

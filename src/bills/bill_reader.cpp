@@ -1,6 +1,7 @@
 #include "bills/bill_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "bills/bill_fields.h"
@@ -46,7 +47,11 @@ std::optional<size_t> stated_count(std::span<const CsvRow> preamble) {
                 continue;
             const std::u16string digits = field.substr(start + 1, end - start - 1);
             if (digits.find_first_not_of(u"0123456789") != std::u16string::npos) continue;
-            return std::stoull(std::string(digits.begin(), digits.end()));
+            const std::string ascii(digits.begin(), digits.end());
+            size_t count = 0;
+            const auto [last, error] =
+                std::from_chars(ascii.data(), ascii.data() + ascii.size(), count);
+            if (error == std::errc() && last == ascii.data() + ascii.size()) return count;
         }
     }
     return std::nullopt;
@@ -104,10 +109,12 @@ class RowReader {
     }
 
   private:
+    // WeChat Pay writes "/" where a field has nothing: it is read as empty.
     std::u16string field(const CsvRow& row, BillColumn column) const {
         const auto at = columns_.find(column);
         if (at == columns_.end() || at->second >= row.fields.size()) return {};
-        return trimmed(row.fields[at->second]);
+        std::u16string text = trimmed(row.fields[at->second]);
+        return text == u"/" ? std::u16string() : text;
     }
     BillDirection bank_direction(int64_t cents) const {
         if (cents == 0) return BillDirection::neutral;
@@ -138,7 +145,9 @@ BillReading read_bill(std::span<const uint8_t> bytes, const std::vector<BankColu
     }
     const std::optional<std::u16string> text = bill_text(bytes);
     if (!text) return refused(u"账单文件的编码无法识别：既不是 UTF-8，也不是 GB18030，未导入。");
-    return read_bill_rows(read_csv_rows(*text), banks, today);
+    const std::optional<std::vector<CsvRow>> rows = read_csv_rows(*text);
+    if (!rows) return refused(u"账单的行数或列数超出个人账单的范围，未导入。");
+    return read_bill_rows(*rows, banks, today);
 }
 
 BillReading read_bill_rows(const std::vector<CsvRow>& rows, const std::vector<BankColumns>& banks,

@@ -170,6 +170,8 @@ TEST(BillReader, ReadsAWeChatPayStatement) {
     EXPECT_EQ(reading.bill->rows[1].direction, BillDirection::income);
     EXPECT_EQ(reading.bill->rows[2].direction, BillDirection::neutral);
     EXPECT_EQ(reading.bill->rows[2].note, u"服务费¥0.10");
+    EXPECT_EQ(reading.bill->rows[0].note, u"") << "\"/\" stands for nothing";
+    EXPECT_EQ(reading.bill->rows[1].item, u"");
     EXPECT_TRUE(reading.notes.empty());
 }
 
@@ -225,6 +227,11 @@ TEST(BillReader, SaysWhenThePreamblesCountDiffersFromTheRowsRead) {
     EXPECT_EQ(reading.bill->rows.size(), 4u);
     ASSERT_EQ(reading.notes.size(), 1u);
     EXPECT_EQ(reading.notes[0].text, u"账单上写着共5笔记录，读到4笔。");
+
+    text.replace(text.find(u"共5笔记录"), 5, u"共99999999999999999999999笔记录");
+    const BillReading beyond = read(gbk(text));
+    ASSERT_TRUE(beyond.bill);
+    EXPECT_TRUE(beyond.notes.empty()) << "a count past any number is no count";
 }
 
 // Every broken input is refused with its reason, and nothing of it is read.

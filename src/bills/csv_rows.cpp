@@ -2,7 +2,7 @@
 
 namespace pw {
 
-std::vector<CsvRow> read_csv_rows(std::u16string_view text) {
+std::optional<std::vector<CsvRow>> read_csv_rows(std::u16string_view text) {
     std::vector<CsvRow> rows;
     CsvRow row{.line = 1};
     std::u16string field;
@@ -31,12 +31,14 @@ std::vector<CsvRow> read_csv_rows(std::u16string_view text) {
         } else if (unit == u'"') {
             quoted = true;
         } else if (unit == u',') {
+            if (row.fields.size() + 1 == kMostCsvFields) return std::nullopt;
             row.fields.push_back(std::move(field));
             field.clear();
         } else if (unit == u'\r' || unit == u'\n') {
             if (unit == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
             ++line;
             end_row();
+            if (rows.size() > kMostCsvRows) return std::nullopt;
         } else {
             field += unit;
         }

@@ -9,7 +9,9 @@ using Fields = std::vector<std::u16string>;
 
 std::vector<Fields> fields_of(std::u16string_view text) {
     std::vector<Fields> rows;
-    for (const CsvRow& row : read_csv_rows(text)) rows.push_back(row.fields);
+    const std::optional<std::vector<CsvRow>> read = read_csv_rows(text);
+    EXPECT_TRUE(read);
+    for (size_t at = 0; read && at < read->size(); ++at) rows.push_back((*read)[at].fields);
     return rows;
 }
 
@@ -40,10 +42,21 @@ TEST(CsvRows, SplitsFieldsAndRowsAsExportsWriteThem) {
 
 // Messages name the line a row starts on, also after a field that spans lines.
 TEST(CsvRows, NumbersEachRowByTheLineItStartsOn) {
-    const std::vector<CsvRow> rows = read_csv_rows(u"a\r\n\"b\r\nc\"\r\nd\ne\r");
+    const std::vector<CsvRow> rows = read_csv_rows(u"a\r\n\"b\r\nc\"\r\nd\ne\r").value();
     std::vector<size_t> lines;
     for (const CsvRow& row : rows) lines.push_back(row.line);
     EXPECT_EQ(lines, (std::vector<size_t>{1, 2, 4, 5}));
+}
+
+// Text of more rows, or of wider rows, than any bill is not held.
+TEST(CsvRows, RefusesMoreRowsOrFieldsThanABillHas) {
+    std::u16string wide(kMostCsvFields - 1, u',');
+    EXPECT_TRUE(read_csv_rows(wide + u"\n"));
+    EXPECT_FALSE(read_csv_rows(wide + u",\n"));
+    std::u16string tall;
+    for (size_t row = 0; row < kMostCsvRows; ++row) tall += u"a\n";
+    EXPECT_TRUE(read_csv_rows(tall));
+    EXPECT_FALSE(read_csv_rows(tall + u"a\n"));
 }
 
 }  // namespace

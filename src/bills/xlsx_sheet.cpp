@@ -128,13 +128,24 @@ std::optional<std::vector<std::string>> shared_strings(const std::string& docume
 
 // Whether a number format shows a day: the built-in day formats, or a code of its own that
 // writes a year, a day or an hour.
+// Built in: 14–22 and 45–47, and in a Chinese Excel 27–36 and 50–58 ("yyyy年m月d日"). A code of
+// its own is scanned past its quoted texts, its escaped characters and its [sections] ("[Red]",
+// "[DBNum1]").
 bool is_day_format(int id, const std::string& code) {
-    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47)) return true;
-    bool quoted = false;
-    for (const char c : code) {
-        if (c == '"') quoted = !quoted;
-        if (!quoted && (c == 'y' || c == 'd' || c == 'h' || c == 'Y' || c == 'D' || c == 'H'))
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
+        (id >= 50 && id <= 58))
+        return true;
+    for (size_t at = 0; at < code.size(); ++at) {
+        const char c = code[at];
+        if (c == '"') {
+            at = std::min(code.find('"', at + 1), code.size());
+        } else if (c == '[') {
+            at = std::min(code.find(']', at + 1), code.size());
+        } else if (c == '\\') {
+            ++at;
+        } else if (c == 'y' || c == 'd' || c == 'h' || c == 'Y' || c == 'D' || c == 'H') {
             return true;
+        }
     }
     return false;
 }
@@ -166,6 +177,12 @@ std::set<size_t> day_styles(const std::string& document) {
     for (size_t style = 0; style < formats.size(); ++style)
         if (is_day_format(formats[style], codes[formats[style]])) days.insert(style);
     return days;
+}
+
+// The day numbers of 1900-01-01 to 9999-12-31: any other is left a number, for the reader to
+// refuse.
+bool is_day_number(double serial) {
+    return serial >= 1 && serial < 2958466;
 }
 
 // A day number of the workbook's 1900 system (1 = 1900-01-01; 25569 = 1970-01-01) as
@@ -216,6 +233,12 @@ size_t column_of(const std::string& reference) {
     return column == 0 ? 0 : column - 1;
 }
 
+// A bill has a dozen columns: cells further right are not read. The rows and texts read from one
+// sheet are bounded, so that a small workbook cannot unpack into gigabytes of cells.
+constexpr size_t kMostColumns = 256;
+constexpr size_t kMostFieldsOfASheet = size_t{4} << 20;
+constexpr size_t kMostUnitsOfASheet = kLargestWorkbookPart;
+
 struct SheetCells {
     const std::vector<std::string>& shared;
     const std::set<size_t>& days;
@@ -224,7 +247,8 @@ struct SheetCells {
     size_t column = 0;
     std::string type, value;
     bool day = false, in_value = false;
-    bool bad_reference = false;
+    size_t fields = 0, units = 0;
+    bool too_large = false;
 
     void start(std::string_view name, const std::map<std::string, std::string>& attributes) {
         if (name == "row") {
@@ -250,13 +274,15 @@ struct SheetCells {
     void end(std::string_view name) {
         if (name == "v" || name == "t") in_value = false;
         if (name != "c" || rows.empty()) return;
-        if (column > 16383) {
-            bad_reference = true;
-            return;
+        if (column >= kMostColumns || too_large) return;
+        std::vector<std::u16string>& row = rows.back().fields;
+        if (row.size() <= column) {
+            fields += column + 1 - row.size();
+            row.resize(column + 1);
         }
-        std::vector<std::u16string>& fields = rows.back().fields;
-        if (fields.size() <= column) fields.resize(column + 1);
-        fields[column] = from_utf8(cell_text());
+        row[column] = from_utf8(cell_text());
+        units += row[column].size();
+        too_large = fields > kMostFieldsOfASheet || units > kMostUnitsOfASheet;
     }
     std::string cell_text() const {
         if (type == "s") {
@@ -268,7 +294,8 @@ struct SheetCells {
             double serial = 0;
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), serial);
-            if (error == std::errc() && end == value.data() + value.size()) return day_text(serial);
+            if (error == std::errc() && end == value.data() + value.size() && is_day_number(serial))
+                return day_text(serial);
         }
         return number_text(value);
     }
@@ -310,7 +337,8 @@ SheetReading read_xlsx_sheet(std::span<const uint8_t> bytes) {
                               [&](std::string_view text) {
                                   if (cells.in_value) cells.value += text;
                               }});
-    if (!read || cells.bad_reference) return {.refusal = std::u16string(kNotAWorkbook)};
+    if (cells.too_large) return {.refusal = std::u16string(kTooLarge)};
+    if (!read) return {.refusal = std::u16string(kNotAWorkbook)};
     return {.rows = std::move(cells.rows)};
 }
 

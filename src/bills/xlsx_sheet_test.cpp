@@ -105,6 +105,49 @@ TEST(XlsxSheet, AWeChatPayWorkbookReadsAsItsStatement) {
     EXPECT_TRUE(reading.notes.empty());
 }
 
+// A number is a day when its format writes one: a section in brackets, a quoted text or an
+// escaped letter does not make an amount a day; a day number past 9999 stays a number.
+TEST(XlsxSheet, TellsDaysFromAmountsByTheirFormats) {
+    const std::string styles =
+        R"(<styleSheet><numFmts><numFmt numFmtId="176" formatCode="#,##0.00;[Red]\-#,##0.00"/>)"
+        R"(<numFmt numFmtId="177" formatCode="&quot;day&quot;0.00\h"/></numFmts>)"
+        R"(<cellXfs><xf numFmtId="0"/><xf numFmtId="176"/><xf numFmtId="31"/><xf numFmtId="177"/></cellXfs></styleSheet>)";
+    Parts parts = wechat_workbook(
+        sheet_of(R"(<row r="1"><c r="A1" s="1"><v>1234.5</v></c><c r="B1" s="2"><v>46346.5</v></c>)"
+                 R"(<c r="C1" s="3"><v>5</v></c><c r="D1" s="2"><v>99999999</v></c></row>)"));
+    parts[3].second = styles;
+    const SheetReading sheet = read_xlsx_sheet(zip_of(parts));
+    ASSERT_FALSE(sheet.refusal);
+    ASSERT_EQ(sheet.rows.size(), 1u);
+    EXPECT_EQ(sheet.rows[0].fields, (std::vector<std::u16string>{u"1234.50", u"2026-11-20 12:00:00",
+                                                                 u"5.00", u"99999999.00"}));
+}
+
+// A small workbook cannot unpack into gigabytes of cells: cells far to the right are not read, and
+// a sheet whose texts grow past the limit is refused.
+TEST(XlsxSheet, BoundsTheCellsASmallWorkbookMayUnpackTo) {
+    std::string far_right;
+    for (int row = 1; row <= 2000; ++row)
+        far_right += "<row r=\"" + std::to_string(row) + "\"><c r=\"XFD" + std::to_string(row) +
+                     "\"><v>1</v></c></row>";
+    const SheetReading sparse = read_xlsx_sheet(zip_of(wechat_workbook(sheet_of(far_right))));
+    ASSERT_FALSE(sparse.refusal);
+    ASSERT_EQ(sparse.rows.size(), 2000u);
+    EXPECT_TRUE(sparse.rows[0].fields.empty());
+
+    Parts repeated = wechat_workbook();
+    repeated[4].second = "<sst><si><t>" + std::string(100'000, 'x') + "</t></si></sst>";
+    // Three rows of 256 cells, each the one string of 100,000 units: 77 million units.
+    std::string cells;
+    for (int column = 0; column < 256; ++column) cells += "<c t=\"s\"><v>0</v></c>";
+    repeated.back().second =
+        sheet_of("<row>" + cells + "</row><row>" + cells + "</row><row>" + cells + "</row>");
+    const SheetReading grown = read_xlsx_sheet(zip_of(repeated));
+    ASSERT_TRUE(grown.refusal);
+    EXPECT_EQ(*grown.refusal,
+              u"账单工作簿解压后大于 64 MB，不是一份个人账单（可能是压缩炸弹），未导入。");
+}
+
 // Workbooks that are not whole or not safe are refused with the reason, and nothing is read.
 TEST(XlsxSheet, RefusesWorkbooksThatAreNotWholeOrNotSafe) {
     const std::u16string not_a_workbook = u"账单文件不是完整的 Excel 工作簿（xlsx），未导入。";

@@ -129,7 +129,7 @@ std::u16string securities_record(const Transaction& record) {
     std::u16string name(activity_text(record.kind));
     if (!record.code.empty()) name += u" " + record.code;
     // A sale stores its units below zero; the name counts them.
-    if (record.quantity != 0) return name + u" " + count_text(std::abs(record.quantity)) + u"股";
+    if (record.quantity != 0) return name + u" " + count_text(std::llabs(record.quantity)) + u"股";
     const double money = record.other_amount != 0 ? record.other_amount : record.amount;
     return name + u" " + money_text(std::fabs(money));
 }

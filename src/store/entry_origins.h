@@ -7,10 +7,11 @@
 namespace pw {
 
 // Where an imported entry came from: the kind of bill (1 Alipay, 2 WeChat Pay, 3 a bank) and the
-// number the bill knows the payment by, so that the same bill imported again adds nothing.
+// numbers the bill knows it by, so that the same bill imported again adds nothing: the payment's,
+// then those of the refunds taken off it, a line feed between them.
 struct EntryOrigin {
     uint8_t source = 0;
-    std::u16string order;  // the file keeps its first 64 units
+    std::u16string numbers;  // the file keeps the first 255 units
 
     friend bool operator==(const EntryOrigin&, const EntryOrigin&) = default;
 };

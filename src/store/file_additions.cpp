@@ -94,8 +94,8 @@ std::vector<uint8_t> entry_origins(const Store& store) {
             body.push_back(0);
             continue;
         }
-        const std::u16string& order = origin->second.order;
-        const size_t units = std::min<size_t>(order.size(), kMostOrderUnits);
+        const std::u16string& order = origin->second.numbers;
+        const size_t units = std::min<size_t>(order.size(), kMostNumberUnits);
         body.push_back(origin->second.source);
         body.push_back(static_cast<uint8_t>(units));
         for (size_t unit = 0; unit < units; ++unit) {
@@ -114,7 +114,7 @@ void apply_entry_origins(Store& store, std::span<const uint8_t> body) {
         if (at >= body.size()) return;
         const uint8_t source = body[at++];
         if (source == 0) continue;
-        if (at >= body.size() || body[at] > kMostOrderUnits) return;
+        if (at >= body.size()) return;
         const size_t units = body[at++];
         if (body.size() - at < 2 * units) return;
         std::u16string order(units, u'\0');

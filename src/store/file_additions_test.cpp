@@ -156,7 +156,6 @@ EntryOrigins loaded_origins(const Bytes& bytes) {
 
 TEST(FileAdditions, EntryOriginsAreReadByTheJournalsOrderOrNotAtAll) {
     const Bytes file = file_with_three_entries();
-    const std::u16string long_order(65, u'9');
     const struct {
         const char* what;
         Bytes bytes;
@@ -175,10 +174,10 @@ TEST(FileAdditions, EntryOriginsAreReadByTheJournalsOrderOrNotAtAll) {
          with(file, additions_block({{3, joined({origin_entry(1, u"1"), origin_entry(0, u""),
                                                  origin_entry(0, u""), origin_entry(0, u"")})}})),
          {}},
-        {"a number longer than 64 units",
-         with(file, additions_block({{3, joined({origin_entry(2, long_order), origin_entry(0, u""),
-                                                 origin_entry(0, u"")})}})),
-         {}},
+        {"a payment's number and its refund's, a line feed between",
+         with(file, additions_block({{3, joined({origin_entry(0, u""), origin_entry(0, u""),
+                                                 origin_entry(1, u"2026A\n2026A_1")})}})),
+         {{9, {1, u"2026A\n2026A_1"}}}},
         {"a number cut short",
          with(file, additions_block({{3, joined({origin_entry(0, u""), origin_entry(0, u""),
                                                  Bytes{2, 3, 0x31, 0}})}})),

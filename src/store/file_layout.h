@@ -157,10 +157,11 @@ inline constexpr uint8_t kTransferFeeOnValue = 2;
 // yyyymmdd (20261211), 0 when not known. Without it every day is unknown.
 inline constexpr uint16_t kClosingPriceDays = 2;
 // One entry per journal record, in table order: u8 the kind of bill it was imported from (0: not
-// imported); when not 0, u8 L (at most 64), then L units of UTF-16LE: the bill's number of the
-// payment. Written only when a record was imported; without it none was.
+// imported); when not 0, u8 L, then L units of UTF-16LE: the bill's numbers of the payment, and of
+// the refunds taken off it, a line feed (U+000A) between them. Written only when a record was
+// imported; without it none was.
 inline constexpr uint16_t kEntryOrigins = 3;
-inline constexpr uint32_t kMostOrderUnits = 64;
+inline constexpr uint32_t kMostNumberUnits = 255;
 }  // namespace additions
 
 // No data file is larger: the largest header a file can declare, every table full, every memo
@@ -168,7 +169,7 @@ inline constexpr uint32_t kMostOrderUnits = 64;
 inline constexpr uint64_t kMaxRecordCount = 65535;
 inline constexpr uint64_t kLargestAdditionsSize =
     additions::kPrefixSize + 3 * additions::kSectionHeaderSize + kMaxRecordCount * (1 + 4) +
-    kMaxRecordCount * (2 + 2 * additions::kMostOrderUnits) + additions::kHashSize;
+    kMaxRecordCount * (2 + 2 * additions::kMostNumberUnits) + additions::kHashSize;
 inline constexpr uint64_t kLargestFileSize =
     uint64_t{UINT16_MAX} +
     kMaxRecordCount * (kRecordSizes[0] + kRecordSizes[1] + kRecordSizes[2] + kRecordSizes[3] +

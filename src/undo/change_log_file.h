@@ -16,7 +16,8 @@ namespace pw {
 //   N steps, each: u32 L, then L bytes:
 //       u16 U, then the name: U units of UTF-16LE
 //       16 bytes: the fingerprint of the file before the step; 16 bytes: after it
-//       u32 C, then C part changes in the order of the parts, each: u8 part, u32 prefix,
+//       u32 C, then C part changes in the order of the parts (the header, part 0, whole: prefix
+//           and suffix 0, A = B = 208), each: u8 part, u32 prefix,
 //           u32 suffix, u32 A, A bytes taken out; u32 B, B bytes put in. A table may have
 //           several changes, runs of records of one length before and after (A = B), in the
 //           order of their places; each lies wholly after the one before (prefix >= its

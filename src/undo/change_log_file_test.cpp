@@ -26,7 +26,7 @@ ChangeStep sample_step() {
     ChangeStep step{.name = u"删除 支出"};
     step.before.fill(0x11);
     step.after.fill(0x22);
-    step.changes = {{.part = 0, .old_bytes = {1, 2}, .new_bytes = {3}},
+    step.changes = {{.part = 0, .old_bytes = Bytes(208, 1), .new_bytes = Bytes(208, 3)},
                     {.part = 6, .prefix = 208, .suffix = 416, .old_bytes = {9, 9, 9}}};
     return step;
 }
@@ -40,8 +40,8 @@ Bytes sample_log_bytes() {
     step.insert(step.end(), 16, 0x22);
     put(step, 2, 4);
     put(step, 0, 1), put(step, 0, 4), put(step, 0, 4);
-    put(step, 2, 4), step.push_back(1), step.push_back(2);
-    put(step, 1, 4), step.push_back(3);
+    put(step, 208, 4), step.insert(step.end(), 208, 1);
+    put(step, 208, 4), step.insert(step.end(), 208, 3);
     put(step, 6, 1), put(step, 208, 4), put(step, 416, 4);
     put(step, 3, 4), step.insert(step.end(), 3, 9);
     put(step, 0, 4);
@@ -104,8 +104,8 @@ TEST(ChangeLogFile, RefusesWhatOurWriterNeverWrites) {
     }();
     // Magic, counts and the step's length; the name; the fingerprints; the count of changes.
     const size_t first_change_part = 16 + 2 + 10 + 32 + 4;
-    // The first change: part, prefix, suffix, two bytes out, one in.
-    const size_t second_change_part = first_change_part + 1 + 8 + 4 + 2 + 4 + 1;
+    // The first change, the header: part, prefix, suffix, 208 bytes out, 208 in.
+    const size_t second_change_part = first_change_part + 1 + 8 + 4 + 208 + 4 + 208;
     struct Case {
         const char* what;
         size_t at;
@@ -143,14 +143,18 @@ TEST(ChangeLogFile, ReadsRunsOfOneTableInTheOrderOfTheirPlaces) {
         log.record(step);
         return encode_change_log(log);
     };
-    const PartChange header{.part = 0, .old_bytes = {1}, .new_bytes = {2}};
-    const PartChange first{.part = 6, .prefix = 0, .suffix = 624, .old_bytes = {1, 1},
-                           .new_bytes = {2, 2}};
+    const PartChange header{.part = 0, .old_bytes = Bytes(208, 1), .new_bytes = Bytes(208, 2)};
+    const PartChange first{
+        .part = 6, .prefix = 0, .suffix = 624, .old_bytes = {1, 1}, .new_bytes = {2, 2}};
     const auto run_at = [](uint32_t prefix, Bytes old_bytes, Bytes new_bytes) {
-        return PartChange{.part = 6, .prefix = prefix, .suffix = 0,
-                          .old_bytes = std::move(old_bytes), .new_bytes = std::move(new_bytes)};
+        return PartChange{.part = 6,
+                          .prefix = prefix,
+                          .suffix = 0,
+                          .old_bytes = std::move(old_bytes),
+                          .new_bytes = std::move(new_bytes)};
     };
-    const std::optional<ChangeLog> read = decode_change_log(log_of({header, first, run_at(2, {3}, {4})}));
+    const std::optional<ChangeLog> read =
+        decode_change_log(log_of({header, first, run_at(2, {3}, {4})}));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->steps().front().changes.size(), 3u);
 
@@ -164,8 +168,13 @@ TEST(ChangeLogFile, ReadsRunsOfOneTableInTheOrderOfTheirPlaces) {
         {"a run that changes length", {header, first, run_at(2, {3}, {4, 4})}},
         {"after a run that changed length", {header, run_at(0, {1}, {}), run_at(2, {3}, {4})}},
         {"two headers", {header, header}},
+        {"a header that is not whole",
+         {{.part = 0, .old_bytes = Bytes(207, 1), .new_bytes = Bytes(208, 2)}}},
+        {"a header with a kept start",
+         {{.part = 0, .prefix = 1, .old_bytes = Bytes(208, 1), .new_bytes = Bytes(208, 2)}}},
         {"two runs in the memo texts",
-         {header, {.part = 8, .old_bytes = {1}, .new_bytes = {2}},
+         {header,
+          {.part = 8, .old_bytes = {1}, .new_bytes = {2}},
           {.part = 8, .prefix = 4, .old_bytes = {1}, .new_bytes = {2}}}},
     };
     for (const Case& c : refused) EXPECT_FALSE(decode_change_log(log_of(c.changes))) << c.what;

@@ -122,7 +122,8 @@ std::optional<std::vector<uint8_t>> replace_middles(const ChangeStep& step,
             return std::nullopt;
         }
     }
-    if (change != step.changes.end() || fingerprint_of(result) != (back ? step.before : step.after))
+    if (change != step.changes.end() || !cut_into_parts(result) ||
+        fingerprint_of(result) != (back ? step.before : step.after))
         return std::nullopt;
     keep_counters_at_least(result, current);
     return result;
