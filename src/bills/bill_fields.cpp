@@ -1,6 +1,7 @@
 #include "bills/bill_fields.h"
 
 #include <array>
+#include <chrono>
 
 namespace pw {
 namespace {
@@ -16,14 +17,14 @@ bool is_digit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
-bool is_leap_year(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
+// Read numbers are never below zero; a month or day of 0, or past its last, is no day. The
+// calendar keeps a month and a day in a byte: larger numbers are refused before they wrap.
 bool is_real_day(int year, int month, int day) {
-    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 1900 || year > 2999 || month < 1 || month > 12 || day < 1) return false;
-    return day <= kDays[static_cast<size_t>(month - 1)] + (month == 2 && is_leap_year(year));
+    if (month > 12 || day > 31) return false;
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    return year >= 1900 && year <= 2999 && date.ok();
 }
 
 // The numbers of a text split by any of `separators`: two to six of at most eight digits each,

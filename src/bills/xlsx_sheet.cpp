@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -188,24 +189,17 @@ bool is_day_number(double serial) {
 // A day number of the workbook's 1900 system (1 = 1900-01-01; 25569 = 1970-01-01) as
 // "2026-12-01 12:34:56".
 std::string day_text(double serial) {
-    const auto seconds = static_cast<int64_t>(std::llround((serial - 25569.0) * 86400.0));
-    int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-    const int64_t of_day = seconds - days * 86400;
-    // Days since 1970-01-01 to a civil date, by eras of 400 years.
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t of_era = days - era * 146097;
-    const int64_t year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
-    const int64_t day_of_year = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const int64_t month_index = (5 * day_of_year + 2) / 153;
-    const int64_t day = day_of_year - (153 * month_index + 2) / 5 + 1;
-    const int64_t month = month_index < 10 ? month_index + 3 : month_index - 9;
-    const int64_t year = year_of_era + era * 400 + (month <= 2);
-    char text[128];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
-                  static_cast<long long>(year), static_cast<long long>(month),
-                  static_cast<long long>(day), static_cast<long long>(of_day / 3600),
-                  static_cast<long long>(of_day / 60 % 60), static_cast<long long>(of_day % 60));
+    using namespace std::chrono;
+    const sys_seconds moment{seconds{std::llround((serial - 25569.0) * 86400.0)}};
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss clock{moment - day};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<long long>(clock.hours().count()),
+                  static_cast<long long>(clock.minutes().count()),
+                  static_cast<long long>(clock.seconds().count()));
     return text;
 }
 

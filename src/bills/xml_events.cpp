@@ -55,16 +55,16 @@ bool parse_xml(std::string_view document, const XmlEvents& events) {
     XML_SetElementHandler(parser.get(), on_start, on_end);
     XML_SetCharacterDataHandler(parser.get(), on_text);
     XML_SetEntityDeclHandler(parser.get(), on_entity);
+    // Expat takes its input in pieces whose length fits an int; the last one says it is last.
     constexpr size_t kPiece = 1 << 20;
-    for (size_t at = 0; at < document.size() || at == 0; at += kPiece) {
+    for (size_t at = 0;; at += kPiece) {
         const std::string_view piece = document.substr(at, kPiece);
         const bool last = at + kPiece >= document.size();
         if (XML_Parse(parser.get(), piece.data(), static_cast<int>(piece.size()), last) !=
             XML_STATUS_OK)
             return false;
-        if (last) break;
+        if (last) return true;
     }
-    return true;
 }
 
 }  // namespace pw

@@ -17,10 +17,9 @@
 #include "securities/trade_checks.h"
 #include "securities/trade_storage.h"
 #include "startup/data_file_saver.h"
-#include "store/byte_fields.h"
 #include "store/data_file.h"
-#include "store/file_layout.h"
 #include "store/password.h"
+#include "testing/data_file_builder.h"
 #include "testing/store_lookup.h"
 #include "testing/temp_folder.h"
 #include "undo/file_parts.h"
@@ -29,18 +28,6 @@ namespace pw {
 namespace {
 
 using namespace pw::testing;
-
-using Bytes = std::vector<uint8_t>;
-
-// `expected` with each table's id counter raised to the one of `raised_to`, as an undo keeps them.
-Bytes with_counters_of(Bytes expected, const Bytes& raised_to) {
-    for (int table = 0; table < layout::kTableCount; ++table) {
-        const uint32_t at = layout::kDescriptorsOffset + layout::kDescriptorSize * table +
-                            layout::kDescriptorNextId;
-        put_u32(expected, at, std::max(get_u32(expected, at), get_u32(raised_to, at)));
-    }
-    return expected;
-}
 
 // The n-th record of the journal (in its order) of a kind of a book.
 Transaction* nth_record(Store& store, Book book, uint16_t kind, size_t n = 0) {

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -203,6 +204,19 @@ Bytes additions_block(const std::vector<std::pair<uint16_t, Bytes>>& sections) {
     crypto_generichash(hash, sizeof hash, body.data(), body.size(), nullptr, 0);
     block.insert(block.end(), hash, hash + sizeof hash);
     return block;
+}
+
+// The seven descriptors follow at 120, 12 bytes each, the counter in the last four.
+size_t id_counter_offset(int table) {
+    return 120 + 12 * static_cast<size_t>(table) + 8;
+}
+
+Bytes with_counters_of(Bytes expected, const Bytes& raised_to) {
+    for (int table = 0; table < 7; ++table) {
+        const size_t at = id_counter_offset(table);
+        set_u32_at(expected, at, std::max(u32_at(expected, at), u32_at(raised_to, at)));
+    }
+    return expected;
 }
 
 }  // namespace pw::testing

@@ -76,4 +76,9 @@ std::u16string text_at(const Bytes& bytes, size_t offset, size_t units);
 void set_u16_at(Bytes& bytes, size_t offset, uint16_t value);
 void set_u32_at(Bytes& bytes, size_t offset, uint32_t value);
 
+// Where the id counter of a table lies in the header.
+size_t id_counter_offset(int table);
+// `expected` with every id counter raised to the one of `raised_to`, as an undo keeps them.
+Bytes with_counters_of(Bytes expected, const Bytes& raised_to);
+
 }  // namespace pw::testing

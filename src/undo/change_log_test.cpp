@@ -96,9 +96,7 @@ TEST_F(ChangeLogTest, ExpectsTheFileAfterItsDoneSteps) {
     EXPECT_EQ(log.expected_file(), fingerprint_of(books[3]));
     Bytes saved_again = books[3];
     set_u16_at(saved_again, layout::kSavedAtOffset, 2031);
-    set_u32_at(saved_again,
-               layout::kDescriptorsOffset + 5 * layout::kDescriptorSize + layout::kDescriptorNextId,
-               50);
+    set_u32_at(saved_again, id_counter_offset(5), 50);
     EXPECT_EQ(log.expected_file(), fingerprint_of(saved_again));
     std::optional<std::vector<uint8_t>> file = log.undo(books[3]);
     ASSERT_TRUE(file);

@@ -23,21 +23,6 @@ using namespace pw::testing;
 
 constexpr int kTransactions = 5;
 
-// Where the id counter of a table lies in the header.
-size_t counter_offset(int table) {
-    return layout::kDescriptorsOffset + layout::kDescriptorSize * static_cast<size_t>(table) +
-           layout::kDescriptorNextId;
-}
-
-// `expected` with every id counter raised to the one of `raised_to`, as a step keeps them.
-Bytes with_counters_of(Bytes expected, const Bytes& raised_to) {
-    for (int table = 0; table < layout::kTableCount; ++table) {
-        const size_t at = counter_offset(table);
-        set_u32_at(expected, at, std::max(u32_at(expected, at), u32_at(raised_to, at)));
-    }
-    return expected;
-}
-
 FixtureTransaction entry(uint32_t id, uint16_t year, double amount, const std::u16string& note) {
     return {.id = id,
             .date = {.year = year, .month = 3, .day = 1, .hour = 0, .minute = 0, .second = 0},
@@ -193,10 +178,10 @@ TEST_F(ChangeStepTest, GoesBackFromTheSameRecordsSavedAgainWithHigherCounters) {
     ASSERT_TRUE(step);
     Bytes saved_again = three;
     set_u16_at(saved_again, layout::kSavedAtOffset, 2030);
-    set_u32_at(saved_again, counter_offset(kTransactions), 99);
+    set_u32_at(saved_again, id_counter_offset(kTransactions), 99);
     const std::optional<std::vector<uint8_t>> back = step_back(*step, saved_again);
     ASSERT_TRUE(back);
-    EXPECT_EQ(u32_at(*back, counter_offset(kTransactions)), 99u);
+    EXPECT_EQ(u32_at(*back, id_counter_offset(kTransactions)), 99u);
     EXPECT_EQ(u16_at(*back, layout::kSavedAtOffset), u16_at(two, layout::kSavedAtOffset));
     EXPECT_EQ(*back, with_counters_of(two, saved_again));
 }
@@ -232,7 +217,7 @@ TEST_F(ChangeStepTest, FingerprintsTheFileButItsDayOfSaveAndCounters) {
     Bytes zeroed = three;
     for (size_t at = 0; at < layout::kDateSize; ++at) zeroed[layout::kSavedAtOffset + at] = 0;
     for (int table = 0; table < layout::kTableCount; ++table)
-        set_u32_at(zeroed, counter_offset(table), 0);
+        set_u32_at(zeroed, id_counter_offset(table), 0);
     XXH128_canonical_t canonical;
     XXH128_canonicalFromHash(&canonical, XXH3_128bits(zeroed.data(), zeroed.size()));
     const Fingerprint expected = std::to_array(canonical.digest);
@@ -240,7 +225,7 @@ TEST_F(ChangeStepTest, FingerprintsTheFileButItsDayOfSaveAndCounters) {
 
     Bytes saved_later = three;
     set_u16_at(saved_later, layout::kSavedAtOffset, 2031);
-    set_u32_at(saved_later, counter_offset(kTransactions), 77);
+    set_u32_at(saved_later, id_counter_offset(kTransactions), 77);
     EXPECT_EQ(fingerprint_of(saved_later), expected);
     for (const size_t at :
          {size_t{layout::kHeaderSizeOffset}, size_t{layout::kHeaderSize} + 5, three.size() - 1}) {
