@@ -102,9 +102,9 @@ std::optional<PartChange> read_part_change(Reader& in) {
     std::optional<std::vector<uint8_t>> new_bytes = in.sized();
     if (!new_bytes || *part >= kFilePartCount) return std::nullopt;
     // The header goes whole, as the layout sizes it.
-    if (*part == kHeaderPart && (*prefix != 0 || *suffix != 0 ||
-                                 old_bytes->size() != layout::kHeaderSize ||
-                                 new_bytes->size() != layout::kHeaderSize))
+    if (*part == kHeaderPart &&
+        (*prefix != 0 || *suffix != 0 || old_bytes->size() != layout::kHeaderSize ||
+         new_bytes->size() != layout::kHeaderSize))
         return std::nullopt;
     return PartChange{.part = static_cast<uint8_t>(*part),
                       .prefix = *prefix,
